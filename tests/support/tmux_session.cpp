@@ -23,6 +23,10 @@ constexpr std::string_view kConfiguration =
 // trap lets this shell outlive a Ctrl-C that is meant for the command.
 constexpr std::string_view kWrapper = R"(trap : INT; /bin/sh "$0"; exec sleep 600)";
 
+// A hang-up comes with a SIGCONT, which can cancel the stop that the leak checker is waiting for at
+// the process's exit, and leave it spinning for ever.
+constexpr std::string_view kNoLeakCheck = "export ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"\n";
+
 std::string OutputOf(const std::string& command) {
   FILE* pipe = popen((command + " </dev/null 2>&1").c_str(), "re");
   if (pipe == nullptr) throw std::runtime_error("cannot start " + command);
@@ -47,7 +51,7 @@ std::string ShellQuoted(std::string_view word) {
 
 TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
   WriteHostFile(folder_ / "tmux.conf", kConfiguration);
-  WriteHostFile(folder_ / "command", command);
+  WriteHostFile(folder_ / "command", std::string(kNoLeakCheck) + command);
   Tmux({"-f", folder_ / "tmux.conf", "new-session", "-d", "-x", std::to_string(columns), "-y",
         std::to_string(rows), "/bin/sh", "-c", std::string(kWrapper), folder_ / "command"});
 }
