@@ -28,10 +28,11 @@ DateTime FromSeconds(chrono::local_seconds seconds) {
 
 }  // namespace
 
-DateTime HostTime() {
-  const std::time_t now = std::time(nullptr);
+DateTime HostTime() { return LocalTime(std::time(nullptr)); }
+
+DateTime LocalTime(std::time_t moment) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&moment, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
           local.tm_hour,        local.tm_min,     local.tm_sec};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <utility>
 
@@ -13,6 +14,9 @@ namespace zevro {
 
 // The host's local time. Tests hand the clock another source.
 DateTime HostTime();
+
+// The same for a moment in the host's own count of seconds.
+DateTime LocalTime(std::time_t moment);
 
 class Clock {
  public:

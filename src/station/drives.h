@@ -2,14 +2,17 @@
 //
 // A name is "F:\DATA\CLIENT.DAT", or relative to the current drive and directory. Its parts are
 // 8.3 names, matched without regard to case and created in upper case; trailing blanks are
-// ignored. Host files with other names are invisible, and no name leads out of its drive.
-// Every failure is a DiskError.
+// ignored. Host files with other names are invisible. So are pipes, devices and symbolic links,
+// wherever they point: no name leads out of its drive. Every failure is a DiskError.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "station/disk.h"
@@ -44,18 +47,16 @@ struct DirectoryEntry {
   FileStamp Stamp;
 };
 
-struct DriveSpace {
-  std::int64_t FreeBytes = 0;
-  std::int64_t Capacity = 0;
-  std::int64_t FreeEntries = 0;
-};
-
 // What the host lets this station do in a directory.
 struct DirectoryAccess {
   bool Read = false;
   bool Write = false;
   bool Search = false;
 };
+
+struct DosPath;
+struct Folder;
+struct Place;
 
 class Drives {
  public:
@@ -106,8 +107,22 @@ class Drives {
   void SetVolumeLabel(char drive, std::string_view label);
 
   // While the verify switch is on, a file is flushed before its Close reports success.
-  bool Verify() const;
-  void SetVerify(bool on);
+  bool Verify() const { return *verify_; }
+  void SetVerify(bool on) { *verify_ = on; }
+
+ private:
+  friend class Network;
+  DosPath Parse(std::string_view name) const;
+  Folder Enter(const DosPath& directory, std::string_view name);
+  Folder EnterDirectory(std::string_view directory);
+  Folder EnterRoot(char drive);
+  Place Locate(std::string_view name);
+
+  Disk& disk_;
+  std::map<char, DriveSettings> drives_;
+  char current_drive_;
+  std::string current_directory_;
+  std::shared_ptr<bool> verify_ = std::make_shared<bool>(false);  // open files look at it too
 };
 
 }  // namespace zevro

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ struct FileVersion {
 };
 
 enum class LockKind { kShared, kExclusive };
+
+struct OpenFile;
 
 class File {
  public:
@@ -71,6 +74,13 @@ class File {
 
   // Flushes first while the verify switch is on. Does nothing when the file is not open.
   void Close();
+
+ private:
+  friend class Drives;
+  explicit File(std::unique_ptr<OpenFile> open);
+  OpenFile& Opened() const;
+
+  std::unique_ptr<OpenFile> open_;
 };
 
 }  // namespace zevro

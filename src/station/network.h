@@ -5,7 +5,10 @@
 #pragma once
 
 #include <chrono>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "station/drives.h"
 
@@ -13,7 +16,7 @@ namespace zevro {
 
 class Network {
  public:
-  explicit Network(Drives& drives);
+  explicit Network(Drives& drives) : drives_(drives) {}
 
   // A lock's name is a directory, a backslash and any text: "F:\DATA\ZEVROCTL.DATALL". Stations
   // mean the same lock when they reach the same folder and give the same text.
@@ -26,7 +29,23 @@ class Network {
   void Unlock(std::string_view name) noexcept;
 
   // Five seconds, unless a test has no time for that.
-  void SetPatience(std::chrono::milliseconds patience);
+  void SetPatience(std::chrono::milliseconds patience) { patience_ = patience; }
+
+ private:
+  struct HeldLock {
+    FileVersion Directory;
+    std::string Text;
+    std::set<std::string> FullNames;  // under which it was asked for
+    LockKind Kind;
+    Descriptor LockFile;
+  };
+
+  bool Acquire(const Folder& folder, const HeldLock& lock, LockKind kind) const;
+  std::string FullLockName(std::string_view name) const;
+
+  Drives& drives_;
+  std::chrono::milliseconds patience_ = std::chrono::seconds(5);
+  std::vector<HeldLock> held_;
 };
 
 }  // namespace zevro
