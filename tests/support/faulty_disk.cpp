@@ -9,6 +9,7 @@ int FaultyDisk::Operations() const { return operations_; }
 void FaultyDisk::FailOperation(int n, int error) {
   fault_ = {.Operation = operations_ + n, .Error = error};
   has_failed_ = false;
+  sent_half_ = false;
 }
 
 void FaultyDisk::FailFrom(int n) {

@@ -1,0 +1,178 @@
+#include <unistd.h>
+
+#include <thread>
+
+#include "drives_fixture.h"
+#include "station/network.h"
+
+namespace zevro::test {
+namespace {
+
+using namespace attribute;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using DirectoryTest = DrivesFixture;
+
+TEST_F(DirectoryTest, WildcardsAreThoseOfDos) {
+  for (const char* name : {"PBLOG", "PBLOG1.DAT", "PBLOG12.DAT", "JOB.IDX", "longer name.txt",
+                           "NINELONGS", "DOT.", ".hidden", "A.B.C", "*"}) {
+    WriteHostFile(host / "A" / name, "");
+  }
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"*.*", {"JOB.IDX", "PBLOG", "PBLOG1.DAT", "PBLOG12.DAT"}},
+      {"*", {"PBLOG"}},
+      {"pblog?.*", {"PBLOG", "PBLOG1.DAT"}},
+      {"P*X.D?T", {"PBLOG1.DAT", "PBLOG12.DAT"}},
+      {"????????.I??", {"JOB.IDX"}},
+      {"JOB", {}},
+      {"", {}},
+  };
+  for (const auto& [pattern, names] : cases) EXPECT_EQ(Found("A:" + pattern), names) << pattern;
+  EXPECT_ERROR(76, Found(R"(A:NONE\*.*)"));
+  EXPECT_ERROR(64, Found(R"(A:*\X)"));
+}
+
+TEST_F(DirectoryTest, SpecialEntriesAreFoundOnlyOnRequest) {
+  Put("A:PLAIN", "12345");
+  Put("A:SECRET", "");
+  drives.SetAttributes("A:SECRET", kHidden | kSystem);
+  drives.MakeDirectory("A:sub");
+  drives.SetVolumeLabel('A', "BACKUP 001 ");
+
+  EXPECT_THAT(Found("A:*.*", kHidden), ElementsAre("PLAIN"));
+  EXPECT_THAT(Found("A:*.*", kHidden | kSystem | kDirectory),
+              ElementsAre("PLAIN", "SECRET", "SUB"));
+  EXPECT_THAT(Found("A:*.*", kVolumeLabel), ElementsAre("BACKUP 0.01", "PLAIN"));
+  EXPECT_THAT(Found(R"(A:SUB\*.*)", kDirectory | kVolumeLabel), ElementsAre(".", ".."));
+  const DirectoryEntry plain = drives.Find("A:PLAIN", 0).at(0);
+  EXPECT_EQ(plain.Size, 5);
+  EXPECT_EQ(plain.Attributes, kArchive);
+  EXPECT_EQ(plain.Stamp, drives.Open("A:PLAIN", OpenMode::kRead).Stamp());
+  EXPECT_EQ(drives.Attributes("A:SUB"), kDirectory);
+  EXPECT_ERROR(75, drives.MakeDirectory("A:SUB"));
+  EXPECT_ERROR(75, drives.Delete("A:SUB"));
+}
+
+TEST_F(DirectoryTest, AReadOnlyFileCannotBeChangedEvenByRoot) {
+  Put("X", "kept");
+  drives.SetAttributes("X", kReadOnly | kArchive);
+  EXPECT_EQ(ModeOf(host / "C/ZEVRO/X") & 0222, 0);
+  EXPECT_EQ(drives.Attributes("X"), kReadOnly | kArchive);
+  EXPECT_ERROR(75, drives.Open("X", OpenMode::kReadWrite));
+  EXPECT_ERROR(75, Put("X", "lost"));
+  EXPECT_ERROR(75, drives.OpenReplacement("X"));
+  EXPECT_ERROR(75, drives.Delete("X"));
+  EXPECT_EQ(Get("X"), "kept");
+
+  drives.SetAttributes("X", kArchive);
+  drives.Delete("X");
+  EXPECT_THAT(HostNames(host / "C/ZEVRO"), IsEmpty());
+}
+
+TEST_F(DirectoryTest, ANewFileInheritsNoAttributes) {
+  const std::vector<std::function<void()>> renewals = {
+      [&] { Put("X", ""); },
+      [&] { Replace("X", ""); },
+      [&] {
+        drives.Delete("X");
+        WriteHostFile(host / "C/ZEVRO/X", "");
+      },
+      [&] {
+        fs::remove(host / "C/ZEVRO/X");
+        drives.Open("X", OpenMode::kOpenOrCreate);
+      },
+  };
+  Put("X", "");
+  for (const auto& renew : renewals) {
+    drives.SetAttributes("X", kHidden | kShareable);
+    drives.Open("X", OpenMode::kOpenOrCreate);
+    EXPECT_EQ(drives.Attributes("X"), kHidden | kShareable);
+    renew();
+    EXPECT_EQ(drives.Attributes("X"), kArchive);
+    EXPECT_THAT(HostNames(host / "C/ZEVRO"), ElementsAre("X"));
+  }
+}
+
+TEST_F(DirectoryTest, ADamagedDotFileKeepsWhatCanBeUnderstood) {
+  Put("A:X", "");
+  Put("A:Y", "");
+  WriteHostFile(host / "A/.zevro", std::string(700, '\0') +
+                                       "\n=\nX=-1\nlabel=MUCH TOO LONG\n../Z=2\n"
+                                       "Z=99999999999999999999999\nY=27\n\xFF");
+  EXPECT_EQ(drives.VolumeLabel('A'), "");
+  EXPECT_EQ(drives.Attributes("A:X"), kArchive);
+  EXPECT_EQ(drives.Attributes("A:Y"), kHidden);
+  drives.SetVolumeLabel('A', "MENDED");
+  EXPECT_EQ(drives.VolumeLabel('A'), "MENDED");
+  EXPECT_ERROR(64, drives.SetVolumeLabel('A', "A\nX=2"));
+  EXPECT_ERROR(64, drives.SetVolumeLabel('A', "TWELVE CHARS"));
+}
+
+TEST_F(DirectoryTest, StationsSettingAttributesAtOnceLoseNone) {
+  constexpr int kStations = 4;
+  constexpr int kFilesEach = 10;
+  std::vector<std::jthread> stations;
+  for (int station = 0; station < kStations; ++station) {
+    stations.emplace_back([&, station] {
+      FaultyDisk own_disk;
+      Drives own(settings, own_disk);
+      for (int file = 0; file < kFilesEach; ++file) {
+        const std::string name = "F:" + std::to_string(station * kFilesEach + file);
+        own.Open(name, OpenMode::kCreate);
+        own.SetAttributes(name, kHidden);
+      }
+    });
+  }
+  stations.clear();
+  EXPECT_THAT(Found("F:*.*"), IsEmpty());
+  EXPECT_EQ(Found("F:*.*", kHidden).size(), kStations * kFilesEach);
+}
+
+TEST_F(DirectoryTest, OthersGetNoAccess) {
+  const ScopedUmask generous(0);
+  drives.MakeDirectory("SUB");
+  Put("CREATED", "");
+  Replace("REPLACED", "");
+  EXPECT_EQ(ModeOf(host / "C/ZEVRO/SUB") & 0777, 0770);
+  EXPECT_EQ(ModeOf(host / "C/ZEVRO/CREATED"), 0660);
+  EXPECT_EQ(ModeOf(host / "C/ZEVRO/REPLACED"), 0660);
+}
+
+TEST_F(DirectoryTest, OnASharedDriveTheFoldersGroupMayWriteWhateverTheUmask) {
+  const gid_t group = geteuid() == 0 ? 4321 : getegid();
+  ASSERT_EQ(chown((host / "F").c_str(), -1, group), 0);
+  const ScopedUmask strict(077);
+  drives.MakeDirectory("F:SUB");
+  Put("F:CREATED", "");
+  Replace("F:REPLACED", "");
+  drives.SetAttributes("F:CREATED", kReadOnly);
+  drives.SetAttributes("F:CREATED", kShareable);
+  ASSERT_TRUE(Network(drives).Lock(R"(F:\X)", LockKind::kShared));
+
+  for (const char* name : {"SUB", "CREATED", "REPLACED", ".zevro", ".zevro-locks"}) {
+    struct stat status {};
+    ASSERT_EQ(stat((host / "F" / name).c_str(), &status), 0) << name;
+    EXPECT_EQ(status.st_mode & 0777, S_ISDIR(status.st_mode) ? 0770 : 0660) << name;
+    EXPECT_EQ(status.st_gid, group) << name;
+  }
+}
+
+TEST_F(DirectoryTest, DirectoriesAreComparedThemselves) {
+  EXPECT_TRUE(drives.IsSameDirectory(R"(f:\data\)", "G:"));
+  EXPECT_TRUE(drives.IsSameDirectory("", R"(C:\ZEVRO\X\..)"));
+  EXPECT_FALSE(drives.IsSameDirectory(R"(F:\)", R"(G:\)"));
+  EXPECT_FALSE(drives.IsSameDirectory("NONE", "NONE"));
+  disk.FailOperation(1);
+  EXPECT_ERROR(57, drives.IsSameDirectory("G:", "G:"));
+}
+
+TEST_F(DirectoryTest, AccessFollowsTheFoldersPermissions) {
+  EXPECT_THAT(drives.AccessTo("G:"), testing::FieldsAre(true, true, true));
+  fs::permissions(host / "F/DATA", fs::perms(0550));
+  EXPECT_THAT(drives.AccessTo("G:"), testing::FieldsAre(true, false, true));
+  EXPECT_ERROR(75, Put("G:X", ""));
+}
+
+}  // namespace
+}  // namespace zevro::test
