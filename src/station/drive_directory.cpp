@@ -51,12 +51,12 @@ std::vector<DirectoryEntry> Listing(const Folder& folder, bool is_root) {
   return listing;
 }
 
-const Entry& Existing(const Place& place) {
+const FolderEntry& Existing(const NameInFolder& place) {
   if (!place.Found) throw DiskError(DosError::kFileNotFound, place.Parent.Subject);
   return *place.Found;
 }
 
-void SetReadOnly(const Folder& folder, const Entry& entry, bool read_only) {
+void SetReadOnly(const Folder& folder, const FolderEntry& entry, bool read_only) {
   const Descriptor file = OpenExisting(folder, entry.HostName, false);
   if (!file.IsOpen()) throw DiskError(DosError::kFileNotFound, folder.Subject);
   const unsigned writers = IsShared(folder.Drive) ? 0220 : 0200;
@@ -77,7 +77,7 @@ bool Grants(const Folder& folder, int right) {
 }  // namespace
 
 void Drives::MakeDirectory(std::string_view name) {
-  const Place place = Locate(name);
+  const NameInFolder place = Locate(name);
   if (!place.Found) {
     ForgetAttributes(place.Parent, place.Name);
     if (CreateSubfolder(place.Parent, place.Name)) return;
@@ -90,13 +90,13 @@ int Drives::Attributes(std::string_view name) {
     EnterDirectory(name);
     return attribute::kDirectory;
   }
-  const Place place = Locate(name);
+  const NameInFolder place = Locate(name);
   return AttributesOf(place.Name, Existing(place).Status, ReadNotes(place.Parent));
 }
 
 void Drives::SetAttributes(std::string_view name, int attributes) {
-  const Place place = Locate(name);
-  const Entry& entry = Existing(place);
+  const NameInFolder place = Locate(name);
+  const FolderEntry& entry = Existing(place);
   RequireUnprotected(place.Parent);
   const bool read_only = (attributes & attribute::kReadOnly) != 0;
   if (entry.Status.IsFile && read_only != IsReadOnly(entry.Status)) {

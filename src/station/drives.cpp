@@ -20,7 +20,7 @@ void RequireReplaceable(const Folder& folder, const std::string& host_name) {
   }
 }
 
-std::string HostNameOf(const OpenFile& file) {
+std::string HostNameOf(const OpenDriveFile& file) {
   return std::filesystem::path(file.HostPath).filename();
 }
 
@@ -42,7 +42,8 @@ Folder Drives::Enter(const DosPath& directory, std::string_view name) {
   if (drive == nullptr) throw DiskError(DosError::kInvalidDrive, subject);
   Folder folder = OpenRoot(disk_, *drive, subject);
   for (const std::string& part : directory.Parts) {
-    const std::optional<Entry> entry = HasWildcards(part) ? std::nullopt : LookUp(folder, part);
+    const std::optional<FolderEntry> entry =
+        HasWildcards(part) ? std::nullopt : LookUp(folder, part);
     if (!entry) throw DiskError(DosError::kPathNotFound, subject);
     Folder inner = OpenSubfolder(folder, entry->HostName);
     folder.Path = std::move(inner.Path);
@@ -57,7 +58,7 @@ Folder Drives::EnterDirectory(std::string_view directory) {
 
 Folder Drives::EnterRoot(char drive) { return EnterDirectory(std::string{drive, ':', '\\'}); }
 
-Place Drives::Locate(std::string_view name) {
+NameInFolder Drives::Locate(std::string_view name) {
   DosPath path = Parse(name);
   if (path.Parts.empty() || HasWildcards(path.Parts.back()) || IsBlank(name)) {
     throw DiskError::BadName(std::string(TrimRight(name)));
@@ -65,17 +66,17 @@ Place Drives::Locate(std::string_view name) {
   std::string last = std::move(path.Parts.back());
   path.Parts.pop_back();
   Folder parent = Enter(path, name);
-  std::optional<Entry> found = LookUp(parent, last);
+  std::optional<FolderEntry> found = LookUp(parent, last);
   return {std::move(parent), std::move(last), std::move(found)};
 }
 
 File Drives::Open(std::string_view name, OpenMode mode) {
-  Place place = Locate(name);
+  NameInFolder place = Locate(name);
   const bool exists = place.Found.has_value();
   const bool is_directory = exists && place.Found->Status.IsFolder;
   const bool may_create = mode == OpenMode::kOpenOrCreate || mode == OpenMode::kCreate;
-  File opened(std::make_unique<OpenFile>(std::move(place), verify_));
-  OpenFile& file = opened.Opened();
+  File opened(std::make_unique<OpenDriveFile>(std::move(place), verify_));
+  OpenDriveFile& file = opened.Opened();
   Folder& parent = file.Parent;
 
   file.Writable = mode != OpenMode::kRead;
@@ -100,7 +101,7 @@ File Drives::Open(std::string_view name, OpenMode mode) {
 }
 
 File Drives::OpenReplacement(std::string_view name) {
-  auto file = std::make_unique<OpenFile>(Locate(name), verify_);
+  auto file = std::make_unique<OpenDriveFile>(Locate(name), verify_);
   RequireReplaceable(file->Parent, HostNameOf(*file));
   // The rename would not ask whether this user may write the file.
   OpenExisting(file->Parent, HostNameOf(*file), true);
@@ -110,7 +111,7 @@ File Drives::OpenReplacement(std::string_view name) {
 }
 
 void Drives::Commit(File replacement) {
-  OpenFile& file = replacement.Opened();
+  OpenDriveFile& file = replacement.Opened();
   if (!file.Pending) throw DiskError(DosError::kAccessDenied, file.Parent.Subject);
   replacement.Flush();
   RequireReplaceable(file.Parent, HostNameOf(file));
@@ -120,7 +121,7 @@ void Drives::Commit(File replacement) {
 
 bool Drives::Exists(std::string_view name) {
   try {
-    const Place place = Locate(name);
+    const NameInFolder place = Locate(name);
     return place.Found && place.Found->Status.IsFile;
   } catch (const DiskError& error) {
     if (error.Critical()) throw;
@@ -129,7 +130,7 @@ bool Drives::Exists(std::string_view name) {
 }
 
 void Drives::Delete(std::string_view name) {
-  const Place place = Locate(name);
+  const NameInFolder place = Locate(name);
   if (!place.Found) throw DiskError(DosError::kFileNotFound, place.Parent.Subject);
   RequireReplaceable(place.Parent, place.Found->HostName);
   RemoveName(place.Parent, place.Found->HostName);

@@ -56,7 +56,7 @@ struct DirectoryAccess {
 
 struct DosPath;
 struct Folder;
-struct Place;
+struct NameInFolder;
 
 class Drives {
  public:
@@ -116,7 +116,7 @@ class Drives {
   Folder Enter(const DosPath& directory, std::string_view name);
   Folder EnterDirectory(std::string_view directory);
   Folder EnterRoot(char drive);
-  Place Locate(std::string_view name);
+  NameInFolder Locate(std::string_view name);
 
   Disk& disk_;
   std::map<char, DriveSettings> drives_;

@@ -15,7 +15,7 @@ namespace {
 
 // Fails unless the file may be changed, and grow to `end` bytes. On a fixed drive without a
 // capacity that takes no request to the host.
-void RequireRoom(const OpenFile& file, std::int64_t end) {
+void RequireRoom(const OpenDriveFile& file, std::int64_t end) {
   const Folder& parent = file.Parent;
   if (!file.Writable) throw DiskError(DosError::kAccessDenied, parent.Subject);
   if (!parent.Drive.Diskette && !parent.Drive.Capacity) return;
@@ -36,7 +36,7 @@ void RequireRoom(const OpenFile& file, std::int64_t end) {
 }
 
 // On a network, a file that another machine has removed is not even there to be asked about.
-FileVersion VersionFrom(int result, const HostStatus& status, const OpenFile& file) {
+FileVersion VersionFrom(int result, const HostStatus& status, const OpenDriveFile& file) {
   if (result == -ENOENT || result == -ENOTDIR || result == -ESTALE) return {.Removed = true};
   Checked(result, file.Parent.Subject);
   return status.IsFile ? status.Version : FileVersion{.Removed = true};
@@ -45,37 +45,37 @@ FileVersion VersionFrom(int result, const HostStatus& status, const OpenFile& fi
 }  // namespace
 
 File::File() = default;
-File::File(std::unique_ptr<OpenFile> open) : open_(std::move(open)) {}
+File::File(std::unique_ptr<OpenDriveFile> open) : open_(std::move(open)) {}
 File::File(File&& other) noexcept = default;
 File& File::operator=(File&& other) noexcept = default;
 File::~File() = default;
 
 bool File::IsOpen() const { return open_ != nullptr; }
 
-OpenFile& File::Opened() const {
+OpenDriveFile& File::Opened() const {
   if (!open_) throw DiskError(DosError::kInvalidHandle, "");
   return *open_;
 }
 
 std::size_t File::ReadAt(std::int64_t offset, std::span<char> buffer) const {
-  const OpenFile& file = Opened();
+  const OpenDriveFile& file = Opened();
   return ReadBytes(file.Parent, file.Handle, offset, buffer);
 }
 
 std::string File::ReadAll() const {
-  const OpenFile& file = Opened();
+  const OpenDriveFile& file = Opened();
   return ReadStart(file.Parent, file.Handle, kWholeFile.Length);
 }
 
 void File::WriteAt(std::int64_t offset, std::string_view bytes) {
-  const OpenFile& file = Opened();
+  const OpenDriveFile& file = Opened();
   RequireRoom(file, offset + std::ssize(bytes));
   WriteBytes(file.Parent, file.Handle, offset, bytes);
 }
 
 // Under a lock, because the host's own way to append is not safe over a network.
 void File::Append(std::string_view bytes) {
-  const OpenFile& file = Opened();
+  const OpenDriveFile& file = Opened();
   Disk& disk = file.Parent.Host;
   LockRange(file.Parent, file.Handle, kUpdating, LockKind::kExclusive);
   std::optional<std::int64_t> end;
@@ -92,19 +92,19 @@ void File::Append(std::string_view bytes) {
 }
 
 std::int64_t File::Size() const {
-  const OpenFile& file = Opened();
+  const OpenDriveFile& file = Opened();
   return StatusOf(file.Parent, file.Handle).Version.Size;
 }
 
 void File::Resize(std::int64_t size) {
-  const OpenFile& file = Opened();
+  const OpenDriveFile& file = Opened();
   RequireRoom(file, size);
   Checked(file.Parent.Host.Resize(file.Handle.Number(), size), file.Parent.Subject,
           CriticalError::kWriteFault);
 }
 
 void File::Flush() {
-  OpenFile& file = Opened();
+  OpenDriveFile& file = Opened();
   FlushBytes(file.Parent, file.Handle, file.StatusUnflushed);
   file.StatusUnflushed = false;
   if (file.Parent.Handle.IsOpen() && !file.Pending) {
@@ -114,12 +114,12 @@ void File::Flush() {
 }
 
 FileStamp File::Stamp() const {
-  const OpenFile& file = Opened();
+  const OpenDriveFile& file = Opened();
   return StampOf(StatusOf(file.Parent, file.Handle).Version);
 }
 
 void File::SetStamp(FileStamp stamp) {
-  OpenFile& file = Opened();
+  OpenDriveFile& file = Opened();
   RequireRoom(file, 0);
   Checked(file.Parent.Host.SetModified(file.Handle.Number(), HostSeconds(stamp)),
           file.Parent.Subject, CriticalError::kWriteFault);
@@ -127,21 +127,21 @@ void File::SetStamp(FileStamp stamp) {
 }
 
 FileVersion File::Version() const {
-  const OpenFile& file = Opened();
+  const OpenDriveFile& file = Opened();
   HostStatus status;
   const int result = file.Parent.Host.Status(file.Handle.Number(), status);
   return VersionFrom(result, status, file);
 }
 
 FileVersion File::VersionUnderItsName() const {
-  const OpenFile& file = Opened();
+  const OpenDriveFile& file = Opened();
   HostStatus status;
   const int result = file.Parent.Host.StatusOfName(AT_FDCWD, file.HostPath, status);
   return VersionFrom(result, status, file);
 }
 
 void File::Lock(LockKind kind) {
-  const OpenFile& file = Opened();
+  const OpenDriveFile& file = Opened();
   LockRange(file.Parent, file.Handle, kWholeFile, kind);
 }
 
@@ -152,7 +152,7 @@ void File::Unlock() noexcept {
 void File::Close() {
   if (!open_) return;
   File closing(std::move(open_));  // it is closed also when this fails
-  OpenFile& file = closing.Opened();
+  OpenDriveFile& file = closing.Opened();
   if (*file.Verify && file.Writable) closing.Flush();
   Checked(file.Parent.Host.Close(std::move(file.Handle)), file.Parent.Subject,
           CriticalError::kWriteFault);

@@ -35,7 +35,7 @@ struct FileVersion {
 
 enum class LockKind { kShared, kExclusive };
 
-struct OpenFile;
+struct OpenDriveFile;
 
 class File {
  public:
@@ -77,10 +77,10 @@ class File {
 
  private:
   friend class Drives;
-  explicit File(std::unique_ptr<OpenFile> open);
-  OpenFile& Opened() const;
+  explicit File(std::unique_ptr<OpenDriveFile> open);
+  OpenDriveFile& Opened() const;
 
-  std::unique_ptr<OpenFile> open_;
+  std::unique_ptr<OpenDriveFile> open_;
 };
 
 }  // namespace zevro

@@ -15,10 +15,10 @@ namespace {
 
 bool IsMissing(int result) { return result == -ENOENT || result == -ENOTDIR || result == -ELOOP; }
 
-std::optional<Entry> VisibleEntry(const Folder& folder, const std::string& host_name) {
+std::optional<FolderEntry> VisibleEntry(const Folder& folder, const std::string& host_name) {
   const std::optional<HostStatus> status = StatusOf(folder, host_name);
   if (!status || !(status->IsFile || status->IsFolder)) return std::nullopt;
-  return Entry{host_name, *status};
+  return FolderEntry{host_name, *status};
 }
 
 // Opens something new to the other stations. A file system without owners refuses, and there its
@@ -73,17 +73,17 @@ bool LeadsTo(const Folder& folder, const std::string& host_name, const Descripto
   return named && IsSameFile(named->Version, StatusOf(folder, file).Version);
 }
 
-std::optional<Entry> LookUp(const Folder& folder, const std::string& dos_name) {
-  if (std::optional<Entry> entry = VisibleEntry(folder, dos_name)) return entry;
+std::optional<FolderEntry> LookUp(const Folder& folder, const std::string& dos_name) {
+  if (std::optional<FolderEntry> entry = VisibleEntry(folder, dos_name)) return entry;
   for (const std::string& host_name : HostNamesIn(folder)) {
     if (Upcase(host_name) != dos_name) continue;
-    if (std::optional<Entry> entry = VisibleEntry(folder, host_name)) return entry;
+    if (std::optional<FolderEntry> entry = VisibleEntry(folder, host_name)) return entry;
   }
   return std::nullopt;
 }
 
-std::map<std::string, Entry> EntriesOf(const Folder& folder) {
-  std::map<std::string, Entry> entries;
+std::map<std::string, FolderEntry> EntriesOf(const Folder& folder) {
+  std::map<std::string, FolderEntry> entries;
   for (const std::string& host_name : HostNamesIn(folder)) {
     if (!IsDosName(host_name)) continue;
     if (const auto entry = VisibleEntry(folder, host_name)) {

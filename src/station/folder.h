@@ -31,16 +31,16 @@ struct Folder {
 };
 
 // A file or a folder that programs can see.
-struct Entry {
+struct FolderEntry {
   std::string HostName;  // in whatever case the host has it
   HostStatus Status;
 };
 
 // A name in a folder, and what stands there, if anything.
-struct Place {
+struct NameInFolder {
   Folder Parent;
   std::string Name;
-  std::optional<Entry> Found;
+  std::optional<FolderEntry> Found;
 };
 
 inline bool IsShared(const DriveSettings& drive) { return !drive.Volume.empty(); }
@@ -64,8 +64,8 @@ bool LeadsTo(const Folder& folder, const std::string& host_name, const Descripto
 
 // Of names that differ only in case, the first in ASCII order is the visible one. That is the
 // upper-case name where it exists, which is found without reading the folder.
-std::optional<Entry> LookUp(const Folder& folder, const std::string& dos_name);
-std::map<std::string, Entry> EntriesOf(const Folder& folder);
+std::optional<FolderEntry> LookUp(const Folder& folder, const std::string& dos_name);
+std::map<std::string, FolderEntry> EntriesOf(const Folder& folder);
 std::vector<std::string> HostNamesIn(const Folder& folder);
 
 // Fails on a write-protected diskette, for root too.

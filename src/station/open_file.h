@@ -11,8 +11,8 @@
 
 namespace zevro {
 
-struct OpenFile {
-  OpenFile(Place place, std::shared_ptr<const bool> verify)
+struct OpenDriveFile {
+  OpenDriveFile(NameInFolder place, std::shared_ptr<const bool> verify)
       : Parent(std::move(place.Parent)),
         Name(std::move(place.Name)),
         HostPath(Parent.Path / (place.Found ? place.Found->HostName : Name)),
