@@ -28,6 +28,7 @@ std::optional<IndexFileHeader> EncodeHeader(const FileShape& shape);
 // Nothing when the bytes are no header, or describe a key that does not lie within the record.
 std::optional<FileShape> DecodeHeader(const IndexFileHeader& header);
 
+int KeyLength(const KeyShape& key);
 std::string KeyOf(const KeyShape& key, std::string_view record);
 
 }  // namespace zevro

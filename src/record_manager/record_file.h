@@ -31,13 +31,15 @@ struct CurrentRecord {
   RecordBuffer Image;
 };
 
+struct OpenRecordFile;
+
 class RecordFile {
  public:
   // The name has its directory and no extension: "F:\DATA\CLIENT".
   static RecordFile Open(Drives& drives, std::string_view name);
 
   // Makes the file anew and empty, and leaves it open. What this station writes into it is on the
-  // disk only after Close.
+  // disk only after Close. Filling it is quick as long as this station does nothing but insert.
   static RecordFile Create(Drives& drives, std::string_view name, const IndexFileHeader& header);
 
   RecordFile(RecordFile&& other) noexcept;
@@ -72,7 +74,14 @@ class RecordFile {
   void SetCurrent(std::optional<CurrentRecord> current);
 
   // Reports what the destructor cannot: that a file just created did not reach the disk.
+  // Does nothing when the file is closed already; any other use of it is then an error.
   void Close();
+
+ private:
+  explicit RecordFile(std::unique_ptr<OpenRecordFile> file);
+  OpenRecordFile& Opened() const;
+
+  std::unique_ptr<OpenRecordFile> file_;
 };
 
 }  // namespace zevro

@@ -1,0 +1,143 @@
+#include "record_manager/index_file.h"
+
+#include <initializer_list>
+
+#include "base/error.h"
+#include "base/text.h"
+
+namespace zevro {
+namespace {
+
+constexpr std::string_view kFormatMark = "ZEVROIX1";
+constexpr std::size_t kNumberLength = 8;
+// In a sector of its own, so that a torn write of the log cannot harm the header.
+constexpr std::size_t kLogOffset = 4096;
+// Checksum, epoch, count, version, places and state; then position, size and files of a change.
+constexpr std::size_t kLogNumbers = 4 + ChangeLog::kRemembered + 1 + 3;
+
+enum LogState : std::uint64_t { kFinished = 0, kChanging = 1, kAppending = 2 };
+
+std::size_t IndexSize(const FileShape& shape) {
+  return kLogOffset + kLogNumbers * kNumberLength + 2 * shape.RecordLength;
+}
+
+// FNV-1a.
+std::uint64_t Checksum(std::string_view bytes) {
+  std::uint64_t sum = 0xCBF29CE484222325;
+  for (const char byte : bytes) sum = (sum ^ CodeOf(byte)) * 0x100000001B3;
+  return sum;
+}
+
+template <typename... Integers>
+std::string Numbers(Integers... numbers) {
+  std::string bytes;
+  for (const std::uint64_t number : {static_cast<std::uint64_t>(numbers)...}) {
+    for (std::size_t i = 0; i < kNumberLength; ++i) bytes += static_cast<char>(number >> 8 * i);
+  }
+  return bytes;
+}
+
+std::string_view Take(std::string_view& bytes, std::size_t length) {
+  const std::string_view taken = bytes.substr(0, length);
+  bytes.remove_prefix(taken.size());
+  return taken;
+}
+
+std::uint64_t TakeNumber(std::string_view& bytes) {
+  std::uint64_t number = 0;
+  int shift = 0;
+  for (const char byte : Take(bytes, kNumberLength)) {
+    number |= static_cast<std::uint64_t>(CodeOf(byte)) << shift;
+    shift += 8;
+  }
+  return number;
+}
+
+std::string FixedPart(const IndexFileHeader& header) {
+  return header.Bytes() + std::string(kFormatMark) + Numbers(Checksum(header.Bytes()));
+}
+
+std::string EncodeLog(const ChangeLog& log) {
+  std::string bytes = Numbers(log.Epoch, log.Count, log.DataVersion);
+  for (const RecordPosition place : log.Places) bytes += Numbers(place);
+  if (!log.Unfinished) return bytes + Numbers(kFinished);
+  const Change& change = *log.Unfinished;
+  bytes += Numbers(change.StartsRun ? kAppending : kChanging);
+  return bytes + Numbers(change.Position, change.OldSize, change.Files) + change.Old + change.New;
+}
+
+std::optional<ChangeLog> DecodeLog(std::string_view bytes, std::uint64_t checksum,
+                                   int record_length) {
+  std::string_view rest = bytes;
+  ChangeLog log{
+      .Epoch = TakeNumber(rest), .Count = TakeNumber(rest), .DataVersion = TakeNumber(rest)};
+  for (RecordPosition& place : log.Places) place = static_cast<RecordPosition>(TakeNumber(rest));
+  if (const std::uint64_t state = TakeNumber(rest); state != kFinished) {
+    log.Unfinished = Change{.Position = static_cast<RecordPosition>(TakeNumber(rest)),
+                            .OldSize = static_cast<std::int64_t>(TakeNumber(rest)),
+                            .StartsRun = state == kAppending,
+                            .Files = TakeNumber(rest),
+                            .Old = std::string(Take(rest, record_length)),
+                            .New = std::string(Take(rest, record_length))};
+  }
+  bytes.remove_suffix(rest.size());
+  if (Checksum(bytes) != checksum) return std::nullopt;
+  return log;
+}
+
+}  // namespace
+
+std::string NewIndex(const IndexFileHeader& header, const std::string& index_name) {
+  const std::optional<FileShape> shape = DecodeHeader(header);
+  if (!shape) {
+    Raise(ErrorNumber::kIndexDefinition, "The definition of " + index_name + " is not valid.");
+  }
+  std::string bytes = FixedPart(header);
+  bytes.resize(IndexSize(*shape));
+  return bytes;
+}
+
+IndexContents ReadIndex(const File& index, const std::string& index_name) {
+  const std::string bytes = index.ReadAll();
+  const IndexFileHeader header(bytes.substr(0, kIndexFileHeaderLength));
+  const std::optional<FileShape> shape = DecodeHeader(header);
+  if (!shape || bytes.size() != IndexSize(*shape) || !bytes.starts_with(FixedPart(header))) {
+    RaiseIndexError(index_name, "damaged");
+  }
+  std::string_view log = std::string_view(bytes).substr(kLogOffset);
+  const std::uint64_t checksum = TakeNumber(log);
+  return {*shape, DecodeLog(log, checksum, shape->RecordLength), checksum};
+}
+
+void RaiseIndexError(const std::string& index_name, std::string_view fault) {
+  Raise(ErrorNumber::kFileIndex, "The index " + index_name + " is " + std::string(fault) + ".");
+}
+
+std::uint64_t WriteLog(File& index, const ChangeLog& log) {
+  const std::string bytes = EncodeLog(log);
+  const std::uint64_t checksum = Checksum(bytes);
+  index.WriteAt(kLogOffset, Numbers(checksum) + bytes);
+  return checksum;
+}
+
+std::uint64_t ReadLogChecksum(const File& index) {
+  std::array<char, kNumberLength> buffer{};
+  std::string_view bytes(buffer.data(), index.ReadAt(kLogOffset, buffer));
+  return TakeNumber(bytes);
+}
+
+// The device is left out: each station numbers a shared one in its own way.
+std::uint64_t FingerprintOf(const FileVersion& version) {
+  return Checksum(Numbers(version.Inode, version.Size, version.ModifiedNanoseconds,
+                          version.ChangedNanoseconds));
+}
+
+std::uint64_t IdentityOf(const File& data, const File& index) {
+  return Checksum(Numbers(data.Version().Inode, index.Version().Inode));
+}
+
+std::uint64_t EpochAfter(std::uint64_t log_checksum, const FileVersion& data) {
+  return Checksum(Numbers(log_checksum, FingerprintOf(data)));
+}
+
+}  // namespace zevro

@@ -1,0 +1,60 @@
+// What NAME.IDX holds: the header, which never changes, and a short log of the changes to the data.
+//
+// The file has a fixed size and the log is rewritten in place. docs/keyed-files.md has the layout.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "record_manager/file_header.h"
+#include "record_manager/record_file.h"
+#include "station/file.h"
+
+namespace zevro {
+
+// A write to the data file, with all that is needed to undo it.
+struct Change {
+  RecordPosition Position = 0;
+  std::int64_t OldSize = 0;  // of the data file
+  bool StartsRun = false;    // more records are appended after this one, and are not logged
+  std::uint64_t Files = 0;   // the IdentityOf the two files that it was meant for
+  std::string Old;
+  std::string New;
+};
+
+struct ChangeLog {
+  static constexpr std::size_t kRemembered = 128;
+
+  std::uint64_t Epoch = 0;        // differs from that of every earlier log
+  std::uint64_t Count = 0;        // of the changes finished in this epoch
+  std::uint64_t DataVersion = 0;  // the FingerprintOf the data file after the last of them
+  std::array<RecordPosition, kRemembered> Places{};  // of change n at n % kRemembered
+  std::optional<Change> Unfinished;
+};
+
+struct IndexContents {
+  FileShape Shape;
+  std::optional<ChangeLog> Log;  // nothing when it is yet to be written, or was torn by a crash
+  std::uint64_t LogChecksum = 0;
+};
+
+// The bytes of an index file without a log. Error 244 unless DecodeHeader accepts the header.
+std::string NewIndex(const IndexFileHeader& header, const std::string& index_name);
+
+// Error 243 when the file is not a whole index.
+IndexContents ReadIndex(const File& index, const std::string& index_name);
+[[noreturn]] void RaiseIndexError(const std::string& index_name, std::string_view fault);
+
+// The checksum tells one log from another: reading it is the quick way to see that nothing changed.
+std::uint64_t WriteLog(File& index, const ChangeLog& log);
+std::uint64_t ReadLogChecksum(const File& index);
+
+// These come out the same at every station.
+std::uint64_t FingerprintOf(const FileVersion& version);
+std::uint64_t IdentityOf(const File& data, const File& index);
+std::uint64_t EpochAfter(std::uint64_t log_checksum, const FileVersion& data);
+
+}  // namespace zevro
