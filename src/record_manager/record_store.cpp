@@ -221,11 +221,11 @@ void RecordStore::FinishAppending() {
 Change RecordStore::Announce(RecordPosition position, std::string_view old_record,
                              std::string_view record, bool starts_run) {
   Change change{.Position = position,
-                      .OldSize = Size(),
-                      .StartsRun = starts_run,
-                      .Files = IdentityOf(data_, index_),
-                      .Old = std::string(old_record),
-                      .New = std::string(record)};
+                .OldSize = Size(),
+                .StartsRun = starts_run,
+                .Files = IdentityOf(data_, index_),
+                .Old = std::string(old_record),
+                .New = std::string(record)};
   log_.Unfinished = change;
   log_checksum_ = WriteLog(index_, log_);
   index_.Flush();
@@ -233,7 +233,8 @@ Change RecordStore::Announce(RecordPosition position, std::string_view old_recor
   return change;
 }
 
-// Needs no flush: should this be lost, the next operation finds the data whole and starts a new log.
+// Needs no flush: should this be lost, the next operation finds the data whole and starts a new
+// log.
 void RecordStore::Publish() {
   data_version_ = Seal(data_);
   log_.DataVersion = FingerprintOf(data_version_);

@@ -63,7 +63,7 @@ class RecordStore {
   bool IsUnchanged() const;
   std::optional<News> CatchUp(LockKind kind);
   Change Announce(RecordPosition position, std::string_view old_record, std::string_view record,
-                bool starts_run);
+                  bool starts_run);
   void Publish();
   void ReplaceIndex(const IndexFileHeader& header, bool empty_data);
 

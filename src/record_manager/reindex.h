@@ -12,7 +12,7 @@
 namespace zevro {
 
 struct ReindexResult {
-  std::int64_t Records = 0;  // whole ones, not counting the deleted
+  std::int64_t Records = 0;                // whole ones, not counting the deleted
   std::vector<std::string> DuplicateKeys;  // each key 0 that several records have
   int PartialRecordBytes = 0;              // what stands after the last whole record
 };

@@ -81,22 +81,15 @@ std::pair<FileStatus, FileStatus> Operate(int operation, int key, RecordFile& fi
   switch (operation) {
     case 0:
       return {file.GetEqual(key, record), lowest([&](auto& r) { return r.first == sought.first; })};
-    case 1:
-      return {file.GetAtOrAfter(key, record), lowest([&](auto& r) { return r >= sought; })};
-    case 2:
-      return {file.GetFirst(key, record), lowest(any)};
-    case 3:
-      return {file.GetLast(key, record), highest(any)};
-    case 4:
-      return {file.GetNext(key, record), lowest([&](auto& r) { return here && r > *here; })};
+    case 1: return {file.GetAtOrAfter(key, record), lowest([&](auto& r) { return r >= sought; })};
+    case 2: return {file.GetFirst(key, record), lowest(any)};
+    case 3: return {file.GetLast(key, record), highest(any)};
+    case 4: return {file.GetNext(key, record), lowest([&](auto& r) { return here && r > *here; })};
     case 5:
       return {file.GetPrevious(key, record), highest([&](auto& r) { return here && r < *here; })};
-    case 6:
-      return {file.Update(record), model.Update(current, record)};
-    case 7:
-      return {file.Delete(), model.Delete(current)};
-    default:
-      return {file.Insert(record), model.Insert(current, record)};
+    case 6: return {file.Update(record), model.Update(current, record)};
+    case 7: return {file.Delete(), model.Delete(current)};
+    default: return {file.Insert(record), model.Insert(current, record)};
   }
 }
 
