@@ -11,6 +11,17 @@ namespace {
 
 constexpr std::int64_t kScanBytes = 128 * 1024;
 
+// On a network, a file that another machine has replaced may refuse the lock.
+bool LockUnlessGone(File& file, LockKind kind) {
+  try {
+    file.Lock(kind);
+    return true;
+  } catch (const DiskError&) {
+    if (!file.Version().Removed) throw;
+    return false;
+  }
+}
+
 bool BearsItsName(const File& file) {
   const FileVersion open = file.Version();
   const FileVersion named = file.VersionUnderItsName();
@@ -82,12 +93,12 @@ void RecordStore::ReplaceIndex(const IndexFileHeader& header, bool empty_data) {
 
 News RecordStore::Begin(Access access) {
   const LockKind kind = access == Access::kRead ? LockKind::kShared : LockKind::kExclusive;
+  // Reads, and the appends of a run, have a short way for when nobody else has done anything.
   if (known_ && access == (log_.Unfinished ? Access::kAppend : Access::kRead)) {
-    data_.Lock(kind);
+    const bool locked = LockUnlessGone(data_, kind);
     // A network client trusts its cache of a file until it locks that very file.
-    if (on_network_) index_.Lock(kind);
-    index_locked_ = on_network_;
-    if (IsUnchanged()) return {};
+    index_locked_ = on_network_ && LockUnlessGone(index_, kind);
+    if (locked && IsUnchanged()) return {};
     End();
   }
   std::optional<News> news = CatchUp(kind);
@@ -115,8 +126,7 @@ void RecordStore::LockInPlace(File& file, const std::string& name, OpenMode mode
       known_ = false;
       file = drives_.Open(name, mode);
     }
-    file.Lock(kind);
-    if (BearsItsName(file)) return;
+    if (LockUnlessGone(file, kind) && BearsItsName(file)) return;
   }
 }
 

@@ -8,34 +8,45 @@ namespace {
 using testing::AnyOf;
 using testing::ElementsAre;
 
-const Records kBefore{"A01x1111", "B02y2222"};
+// A power loss tears a record only between sectors, so these are longer than one.
+std::string Wide(std::string_view text) {
+  std::string record;
+  while (record.size() < 700) record += text;
+  return record;
+}
+
+const std::string kFirst = Wide("A01x1111");
+const std::string kSecond = Wide("B02y2222");
+const std::string kThird = Wide("C03z3333");
 
 struct WriteCase {
   std::string Name;
   bool HasFreePlace = false;
-  std::function<FileStatus(RecordFile&)> Write;  // the current record is B02
+  std::function<FileStatus(RecordFile&)> Write;  // the second record is the current one
   Records After;
 };
 
-FileStatus InsertThird(RecordFile& file) { return file.Insert(Record("C03z3333")); }
+void PrintTo(const WriteCase& write, std::ostream* out) { *out << write.Name; }
+
+FileStatus InsertThird(RecordFile& file) { return file.Insert(RecordBuffer(kThird)); }
+FileStatus UpdateToThird(RecordFile& file) { return file.Update(RecordBuffer(kThird)); }
 
 const WriteCase kWrites[] = {
-    {"Append", false, InsertThird, {"A01x1111", "B02y2222", "C03z3333"}},
-    {"InsertIntoFreePlace", true, InsertThird, {"A01x1111", "B02y2222", "C03z3333"}},
-    {"Update",
-     false,
-     [](RecordFile& file) { return file.Update(Record("D44w4444")); },
-     {"A01x1111", "D44w4444"}},
-    {"Delete", false, [](RecordFile& file) { return file.Delete(); }, {"A01x1111"}},
+    {"Append", false, InsertThird, {kFirst, kSecond, kThird}},
+    {"InsertIntoFreePlace", true, InsertThird, {kFirst, kSecond, kThird}},
+    {"Update", false, UpdateToThird, {kFirst, kThird}},
+    {"Delete", false, &RecordFile::Delete, {kFirst}},
 };
 
 class FailedWriteTest : public KeyedFileTest, public testing::WithParamInterface<WriteCase> {
  protected:
   RecordFile Prepare() {
-    RecordFile file = OpenWith({kBefore[0], "Z99", kBefore[1]});
-    Find(file, "Z99");
-    file.Delete();
-    if (!GetParam().HasFreePlace) file = OpenWith(kBefore);
+    shape_.RecordLength = Length(kFirst);
+    RecordFile file = OpenWith({kFirst, kSecond});
+    if (GetParam().HasFreePlace) {
+      InsertThird(file);
+      file.Delete();
+    }
     Find(file, "B02");
     return file;
   }
@@ -45,8 +56,9 @@ class FailedWriteTest : public KeyedFileTest, public testing::WithParamInterface
   }
 
   void ExpectWhole(const Records& records, bool succeeded) {
-    EXPECT_THAT(records, AnyOf(GetParam().After, succeeded ? GetParam().After : kBefore));
-    EXPECT_EQ(ReadHostFile(data_).size() % kLength, 0);
+    EXPECT_THAT(records,
+                AnyOf(GetParam().After, succeeded ? GetParam().After : Records{kFirst, kSecond}));
+    EXPECT_EQ(ReadHostFile(data_).size() % kFirst.size(), 0);
   }
 };
 
@@ -94,6 +106,8 @@ TEST_P(FailedWriteTest, AKillOrPowerLossLeavesEachRecordOldOrNew) {
 
 INSTANTIATE_TEST_SUITE_P(Each, FailedWriteTest, testing::ValuesIn(kWrites),
                          [](const auto& each) { return each.param.Name; });
+
+const Records kBefore{"A01x1111", "B02y2222"};
 
 class CrashTest : public KeyedFileTest {
  protected:

@@ -42,7 +42,7 @@ inline Records Walk(RecordFile& file, int key_number = 0) {
 
 // The record with this code, which becomes the current one; empty when there is none.
 inline std::string Find(RecordFile& file, std::string_view code) {
-  RecordBuffer record = Record(code);
+  RecordBuffer record(LeftJustified(code, file.Shape().RecordLength));
   return file.GetEqual(0, record) == kDone ? record.Bytes() : "";
 }
 
@@ -57,16 +57,17 @@ int ErrorOf(Work work) {
   return 0;
 }
 
-class KeyedFileTest : public testing::Test {
+template <typename TestDisk>
+class KeyedFileTestOn : public testing::Test {
  protected:
-  RecordFile Create() { return RecordFile::Create(drives_, kName, *EncodeHeader(kShape)); }
+  RecordFile Create() { return RecordFile::Create(drives_, kName, *EncodeHeader(shape_)); }
   RecordFile Open() { return RecordFile::Open(drives_, kName); }
-  ReindexResult Reindex() { return zevro::Reindex(drives_, kName, *EncodeHeader(kShape)); }
+  ReindexResult Reindex() { return zevro::Reindex(drives_, kName, *EncodeHeader(shape_)); }
 
   // Makes the file anew with these records, all on the disk, and opens it.
   RecordFile OpenWith(const Records& records) {
     RecordFile file = Create();
-    for (const std::string& record : records) EXPECT_EQ(file.Insert(Record(record)), kDone);
+    for (const std::string& record : records) EXPECT_EQ(file.Insert(RecordBuffer(record)), kDone);
     file.Close();
     return Open();
   }
@@ -76,14 +77,16 @@ class KeyedFileTest : public testing::Test {
     return Walk(file);
   }
 
+  FileShape shape_ = kShape;
   TemporaryFolder folder_;
   const std::filesystem::path data_ = folder_ / "STOCK.DAT";
   const std::filesystem::path index_ = folder_ / "STOCK.IDX";
-  FaultyDisk disk_;
+  TestDisk disk_;
   // N: is the same folder as a network drive.
   Drives drives_{{.Drives = {{'C', {.Folder = folder_.Path()}},
                              {'N', {.Folder = folder_.Path(), .Volume = "SYS"}}}},
                  disk_};
 };
+using KeyedFileTest = KeyedFileTestOn<FaultyDisk>;
 
 }  // namespace zevro::test

@@ -4,9 +4,28 @@
 namespace zevro::test {
 namespace {
 
-using OutsideChangeTest = KeyedFileTest;
 using testing::ElementsAre;
 namespace fs = std::filesystem;
+
+// The worst case: everything happens within one tick of the host's clock.
+class OneTickDisk : public FaultyDisk {
+ public:
+  int Status(int file, HostStatus& status) override {
+    const int result = FaultyDisk::Status(file, status);
+    std::int64_t& modified = status.Version.ModifiedNanoseconds;
+    const bool was_set = modified % 1'000'000'000 == 0;
+    if (!was_set || !OwnsFiles) modified = 1;
+    status.Version.ChangedNanoseconds = 1;
+    return result;
+  }
+
+  int SetModified(int file, std::int64_t seconds) override {
+    return OwnsFiles ? FaultyDisk::SetModified(file, seconds) : -EPERM;
+  }
+
+  bool OwnsFiles = true;
+};
+using OutsideChangeTest = KeyedFileTestOn<OneTickDisk>;
 
 void Restore(const fs::path& path, std::string_view bytes, bool by_rename) {
   const fs::file_time_type earlier = fs::last_write_time(path) - std::chrono::hours(24);
@@ -50,6 +69,40 @@ TEST_F(OutsideChangeTest, ACopyOfTheSameSizeRightAfterAWriteIsNoticed) {
     WriteHostFile(data_, "C03x0003");
     EXPECT_EQ(file.Insert(Record("C03y")), kDuplicateKey);
   }
+}
+
+TEST_F(OutsideChangeTest, AnotherStationsChangeShowsInTheLogAlone) {
+  RecordFile file = OpenWith({"A01x0001"});
+  RecordFile other = Open();
+  Walk(file);
+  Walk(other);
+  disk_.OwnsFiles = false;
+  other.Update(Record("A02x0002"));
+  EXPECT_EQ(Find(file, "A02"), "A02x0002");
+  other.Update(Record("A03x0003"));
+  EXPECT_EQ(Find(file, "A03"), "A03x0003");
+}
+
+TEST_F(OutsideChangeTest, ACopyThatLeavesNoTraceIsNoticedByWhatIsRead) {
+  disk_.OwnsFiles = false;
+  RecordFile file = OpenWith({"A01x0001", "A02x0002"});
+  Walk(file);
+  WriteHostFile(data_, kDeleted + "A01x0003");
+  EXPECT_EQ(Find(file, "A01"), "A01x0003");
+
+  WriteHostFile(data_, "A04x0004A05x0005");
+  EXPECT_EQ(file.Insert(Record("A06x0006")), kDone);
+  EXPECT_EQ(ReadHostFile(data_), "A04x0004A05x0005A06x0006");
+
+  WriteHostFile(data_, "A07x0007A05x0005A06x0006");
+  EXPECT_EQ(file.Insert(Record("A04x0008")), kDone);
+}
+
+TEST_F(OutsideChangeTest, AReplacedFileThatRefusesTheLockIsOpenedAgain) {
+  RecordFile file = OpenWith({"A01x0001"});
+  Restore(data_, "B02x0002", true);
+  disk_.FailOperation(1, ESTALE);
+  EXPECT_EQ(Find(file, "B02"), "B02x0002");
 }
 
 TEST_F(OutsideChangeTest, AFileBeingFilledNoticesThatItWasReplaced) {
