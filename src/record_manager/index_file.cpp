@@ -1,6 +1,7 @@
 #include "record_manager/index_file.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -10,10 +11,10 @@ namespace {
 
 constexpr std::string_view kFormatMark = "ZEVROIX1";
 constexpr std::size_t kNumberLength = 8;
-// In a sector of its own, so that a torn write of the log cannot harm the header.
+// In a page of its own, so that a torn write of the log cannot harm the header.
 constexpr std::size_t kLogOffset = 4096;
-// Checksum, epoch, count, version, places and state; then position, size and files of a change.
-constexpr std::size_t kLogNumbers = 4 + ChangeLog::kRemembered + 1 + 3;
+// Checksum, history, count, version, entries and state; then position, size and files of a change.
+constexpr std::size_t kLogNumbers = 4 + 2 * ChangeLog::kRemembered + 1 + 3;
 
 enum LogState : std::uint64_t { kFinished = 0, kChanging = 1, kAppending = 2 };
 
@@ -58,8 +59,8 @@ std::string FixedPart(const IndexFileHeader& header) {
 }
 
 std::string EncodeLog(const ChangeLog& log) {
-  std::string bytes = Numbers(log.Epoch, log.Count, log.DataVersion);
-  for (const RecordPosition place : log.Places) bytes += Numbers(place);
+  std::string bytes = Numbers(log.History, log.Count, log.DataVersion);
+  for (const auto& entry : log.Recent) bytes += Numbers(entry.Position, entry.HistoryBefore);
   if (!log.Unfinished) return bytes + Numbers(kFinished);
   const Change& change = *log.Unfinished;
   bytes += Numbers(change.StartsRun ? kAppending : kChanging);
@@ -70,8 +71,10 @@ std::optional<ChangeLog> DecodeLog(std::string_view bytes, std::uint64_t checksu
                                    int record_length) {
   std::string_view rest = bytes;
   ChangeLog log{
-      .Epoch = TakeNumber(rest), .Count = TakeNumber(rest), .DataVersion = TakeNumber(rest)};
-  for (RecordPosition& place : log.Places) place = static_cast<RecordPosition>(TakeNumber(rest));
+      .History = TakeNumber(rest), .Count = TakeNumber(rest), .DataVersion = TakeNumber(rest)};
+  for (auto& entry : log.Recent) {
+    entry = {static_cast<RecordPosition>(TakeNumber(rest)), TakeNumber(rest)};
+  }
   if (const std::uint64_t state = TakeNumber(rest); state != kFinished) {
     log.Unfinished = Change{.Position = static_cast<RecordPosition>(TakeNumber(rest)),
                             .OldSize = static_cast<std::int64_t>(TakeNumber(rest)),
@@ -86,6 +89,30 @@ std::optional<ChangeLog> DecodeLog(std::string_view bytes, std::uint64_t checksu
 }
 
 }  // namespace
+
+ChangeLog NewLog(std::uint64_t old_log_checksum, const FileVersion& data) {
+  return {.History = Checksum(Numbers(old_log_checksum, FingerprintOf(data)))};
+}
+
+void FinishChange(ChangeLog& log) {
+  const std::optional<Change> change = std::exchange(log.Unfinished, std::nullopt);
+  log.Recent[log.Count++ % ChangeLog::kRemembered] = {change->Position, log.History};
+  log.History = Checksum(Numbers(log.History, change->Position) + change->New);
+}
+
+std::optional<std::vector<RecordPosition>> ChangesSince(const ChangeLog& earlier,
+                                                        const ChangeLog& log) {
+  const auto entry = [&](std::uint64_t n) { return log.Recent[n % ChangeLog::kRemembered]; };
+  if (earlier.Count > log.Count || log.Count - earlier.Count > ChangeLog::kRemembered)
+    return std::nullopt;
+  const std::uint64_t history_then =
+      earlier.Count == log.Count ? log.History : entry(earlier.Count).HistoryBefore;
+  if (history_then != earlier.History) return std::nullopt;
+
+  std::vector<RecordPosition> places;
+  for (std::uint64_t n = earlier.Count; n < log.Count; ++n) places.push_back(entry(n).Position);
+  return places;
+}
 
 std::string NewIndex(const IndexFileHeader& header, const std::string& index_name) {
   const std::optional<FileShape> shape = DecodeHeader(header);
@@ -134,10 +161,6 @@ std::uint64_t FingerprintOf(const FileVersion& version) {
 
 std::uint64_t IdentityOf(const File& data, const File& index) {
   return Checksum(Numbers(data.Version().Inode, index.Version().Inode));
-}
-
-std::uint64_t EpochAfter(std::uint64_t log_checksum, const FileVersion& data) {
-  return Checksum(Numbers(log_checksum, FingerprintOf(data)));
 }
 
 }  // namespace zevro

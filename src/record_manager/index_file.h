@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "record_manager/file_header.h"
 #include "record_manager/record_file.h"
@@ -28,12 +29,26 @@ struct Change {
 struct ChangeLog {
   static constexpr std::size_t kRemembered = 128;
 
-  std::uint64_t Epoch = 0;        // differs from that of every earlier log
-  std::uint64_t Count = 0;        // of the changes finished in this epoch
+  struct Entry {
+    RecordPosition Position = 0;
+    std::uint64_t HistoryBefore = 0;
+  };
+
+  // Sums up all changes so far, and so tells this log from one that was started anew, or was
+  // restored and then took another course.
+  std::uint64_t History = 0;
+  std::uint64_t Count = 0;        // of the finished changes
   std::uint64_t DataVersion = 0;  // the FingerprintOf the data file after the last of them
-  std::array<RecordPosition, kRemembered> Places{};  // of change n at n % kRemembered
+  std::array<Entry, kRemembered> Recent{};  // change n is at n % kRemembered
   std::optional<Change> Unfinished;
 };
+
+ChangeLog NewLog(std::uint64_t old_log_checksum, const FileVersion& data);
+void FinishChange(ChangeLog& log);
+
+// The places changed since the log was `earlier`. Nothing when it does not reach back so far.
+std::optional<std::vector<RecordPosition>> ChangesSince(const ChangeLog& earlier,
+                                                        const ChangeLog& log);
 
 struct IndexContents {
   FileShape Shape;
@@ -55,6 +70,5 @@ std::uint64_t ReadLogChecksum(const File& index);
 // These come out the same at every station.
 std::uint64_t FingerprintOf(const FileVersion& version);
 std::uint64_t IdentityOf(const File& data, const File& index);
-std::uint64_t EpochAfter(std::uint64_t log_checksum, const FileVersion& data);
 
 }  // namespace zevro

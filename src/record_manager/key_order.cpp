@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
 
 namespace zevro {
 namespace {
@@ -44,10 +43,16 @@ KeyOrder::Spot KeyOrder::Find(KeyEntry entry) const {
   if (blocks_.empty() || LastOf(blocks_.back()) < entry) return {.Block = blocks_.size()};
   const auto block = std::ranges::partition_point(
       blocks_, [&](const std::string& other) { return LastOf(other) < entry; });
-  const auto numbers = std::views::iota(0, static_cast<int>(block->size() / entry_length_));
-  const int number = *std::ranges::partition_point(
-      numbers, [&](int other) { return EntryAt(*block, other * entry_length_) < entry; });
-  return {static_cast<std::size_t>(block - blocks_.begin()), number * entry_length_};
+  std::size_t low = 0;
+  for (std::size_t high = block->size() / entry_length_; low < high;) {
+    const std::size_t middle = (low + high) / 2;
+    if (EntryAt(*block, middle * entry_length_) < entry) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return {static_cast<std::size_t>(block - blocks_.begin()), low * entry_length_};
 }
 
 std::optional<KeyEntry> KeyOrder::AtOrAfter(KeyEntry entry) const {

@@ -19,7 +19,7 @@ struct KeyEntry {
   std::string_view Key;
   RecordPosition Position = 0;
 
-  auto operator<=>(const KeyEntry&) const = default;
+  auto operator<=>(const KeyEntry&) const = default;  // NOLINT(modernize-use-nullptr): misfires
 };
 
 class KeyOrder {

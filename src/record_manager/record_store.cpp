@@ -157,19 +157,15 @@ std::optional<News> RecordStore::CatchUp(LockKind kind) {
   News news{.Everything = true};
 
   if (found.Log && !found.Log->Unfinished && found.Log->DataVersion == FingerprintOf(data)) {
-    const ChangeLog& log = *found.Log;
-    news.Everything = !known_ || log_.Unfinished || log.Epoch != log_.Epoch ||
-                      log.Count - log_.Count > ChangeLog::kRemembered;
-    for (std::uint64_t n = log_.Count; !news.Everything && n != log.Count; ++n) {
-      news.Places.push_back(log.Places[n % ChangeLog::kRemembered]);
-    }
-    log_ = log;
+    const auto places = ChangesSince(log_, *found.Log);
+    if (known_ && !log_.Unfinished && places) news = {.Places = *places};
+    log_ = *found.Log;
     log_checksum_ = found.LogChecksum;
     data_version_ = data;
     index_version_ = index_.Version();
   } else if (kind == LockKind::kExclusive) {
     Recover(data_, index_, found.Log);
-    log_ = {.Epoch = EpochAfter(found.LogChecksum, data)};
+    log_ = NewLog(found.LogChecksum, data);
     Publish();
   } else {
     return std::nullopt;
@@ -207,8 +203,7 @@ void RecordStore::Write(RecordPosition position, std::string_view old_record,
         data_.Flush();
       },
       [&] { Undo(data_, change); });
-  log_.Unfinished.reset();
-  log_.Places[log_.Count++ % ChangeLog::kRemembered] = position;
+  FinishChange(log_);
   Publish();
 }
 
