@@ -15,6 +15,10 @@ constexpr char CharacterOf(int code) { return static_cast<char>(code); }
 constexpr int CodeOf(char character) { return static_cast<unsigned char>(character); }
 
 constexpr bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+constexpr bool IsLetterOrDigit(char character) {
+  return IsDigit(character) || (character >= 'A' && character <= 'Z') ||
+         (character >= 'a' && character <= 'z');
+}
 bool IsAllDigits(std::string_view text);  // false for an empty text
 bool IsBlank(std::string_view text);      // true for an empty text
 bool IsAllNul(std::string_view text);     // true for an empty text

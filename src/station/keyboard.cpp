@@ -16,6 +16,10 @@ Key Keyboard::Poll() {
   return key;
 }
 
+void Keyboard::Flush() {
+  while (Poll() != Key::kNone) continue;
+}
+
 bool Keyboard::TakeEscape() {
   terminal_.ShowWhenDue(screen_.Image());
   for (Key key = terminal_.PollKey(); key != Key::kNone; key = terminal_.PollKey()) {

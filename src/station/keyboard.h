@@ -20,6 +20,9 @@ class Keyboard {
   // A key that is already waiting, or Key::kNone.
   Key Poll();
 
+  // Drops every key that is waiting.
+  void Flush();
+
   // Takes the waiting keys up to an Esc, if there is one; otherwise leaves them for later.
   bool TakeEscape();
 

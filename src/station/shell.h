@@ -13,6 +13,9 @@ bool InputIsTerminal();
 // line is left unread. On a terminal the prompt goes to standard error, and the line is not shown.
 std::optional<std::string> ReadPassword(std::string_view prompt);
 
+// Everything that is left of standard input.
+std::string ReadAllInput();
+
 // Nothing when the variable is not set.
 std::optional<std::string> EnvironmentValue(const char* name);
 

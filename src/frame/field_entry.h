@@ -1,0 +1,21 @@
+// The walk through the fields of a screen, for adding, changing and searching.
+//
+// Every field that the walk passes going forward is checked and given to the after-field hook,
+// also when F9, PgDn or Down spares the operator its input. No key carries the walk past a field
+// that is refused; log-on depends on that.
+#pragma once
+
+#include "frame/maintenance_frame.h"
+
+namespace zevro {
+
+// Leaves the values in the field table. False when the entry was abandoned.
+[[nodiscard]] bool EnterFields(MaintenanceFrame& frame);
+
+// Reads a one-character answer at a place on row 25, in upper case. It starts from `answer`.
+InputExit ReadAnswer(MaintenanceFrame& frame, int column, std::string& answer);
+
+// Blanks the status lines and shows the text on row 24, in the message colours.
+void ShowCommandLine(FrameState& frame, std::string_view text);
+
+}  // namespace zevro
