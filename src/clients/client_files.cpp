@@ -1,0 +1,14 @@
+#include "clients/client_files.h"
+
+namespace zevro {
+
+FileStatus EmployeeAccess(KeyedFile& employees, FileOperation operation) {
+  const FileStatus status = AccessFile(employees, operation);
+  if (operation == FileOperation::kGetEqual && status != FileStatus::kDone &&
+      employees.Record.Get(employee_record::kCode) == "000") {
+    employees.Record.Put(employee_record::kName, "* Not Assigned  *");
+  }
+  return status;
+}
+
+}  // namespace zevro

@@ -1,0 +1,40 @@
+#include "suite/program_table.h"
+
+#include <utility>
+
+#include "frame/program_names.h"
+#include "operators/operator_programs.h"
+#include "suite/menu.h"
+#include "suite/starter.h"
+
+namespace zevro {
+namespace {
+
+constexpr std::pair<std::string_view, Program> kPrograms[] = {
+    {program_name::kStarter, RunStarter},           {program_name::kMenu, RunMenu},
+    {program_name::kFatalNotice, RunFatalNotice},   {program_name::kLogon, RunLogon},
+    {program_name::kForcedLogoff, RunForcedLogoff}, {program_name::kLogoff, RunLogoff},
+    {program_name::kEndOfJob, RunEndOfJob},         {program_name::kOperatorList, RunOperatorList},
+    {program_name::kDateEntry, RunDateEntry},
+};
+
+}  // namespace
+
+Program FindProgram(std::string_view name) {
+  for (const auto& [known_name, program] : kPrograms) {
+    if (known_name == name) return program;
+  }
+  return nullptr;
+}
+
+ProgramCall CallAt(Station& station, CommonBlock& common) {
+  return {station, common, [](std::string_view name) { return FindProgram(name) != nullptr; }};
+}
+
+void RunPrograms(Station& station, CommonBlock& common, std::string first) {
+  const ProgramCall call = CallAt(station, common);
+  std::string name = std::move(first);
+  while (const Program program = FindProgram(name)) name = program(call);
+}
+
+}  // namespace zevro
