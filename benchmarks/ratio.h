@@ -17,6 +17,11 @@ double SecondsOf(Work&& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+inline double Median(std::vector<double> figures) {
+  std::ranges::sort(figures);
+  return figures[figures.size() / 2];
+}
+
 // Shows a figure beside the most that it may be.
 inline void ReportAgainstLimit(benchmark::State& state, const char* name, double figure,
                                double at_most) {
@@ -36,8 +41,7 @@ void ReportRatio(benchmark::State& state, double at_most, Work work, Yardstick y
     ratios.push_back(seconds / yardstick());
     state.SetIterationTime(seconds);
   }
-  std::ranges::sort(ratios);
-  ReportAgainstLimit(state, "ratio", ratios[ratios.size() / 2], at_most);
+  ReportAgainstLimit(state, "ratio", Median(ratios), at_most);
 }
 
 // For ->Apply(): the time shown is that of the work alone.
