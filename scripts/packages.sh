@@ -4,6 +4,8 @@
 # Each need is "PACKAGE:PROOF", where the proof is a command, or a header when it ends in ".h".
 # shellcheck disable=SC2034
 build_needs=(g++:g++ cmake:cmake ninja-build:ninja)
+# shellcheck disable=SC2034
+test_needs=(libgtest-dev:gtest/gtest.h libgmock-dev:gmock/gmock.h)
 
 is_present() {
   case $1 in
