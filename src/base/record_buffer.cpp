@@ -12,7 +12,7 @@ namespace {
 
 std::uint64_t FromLowByteFirst(std::string_view bytes) {
   std::uint64_t value = 0;
-  for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | CodeOf(*byte);
+  for (; !bytes.empty(); bytes.remove_suffix(1)) value = value << 8 | CodeOf(bytes.back());
   return value;
 }
 

@@ -9,8 +9,9 @@ namespace zevro {
 namespace {
 
 bool ContainsInAnyCase(std::string_view value, std::string_view upper_part) {
-  const auto upcase = [](char character) { return Upcase(character); };
-  return !std::ranges::search(value, upper_part, {}, upcase).empty();
+  const auto same = [](char in_value, char in_part) { return Upcase(in_value) == in_part; };
+  return std::search(value.begin(), value.end(), upper_part.begin(), upper_part.end(), same) !=
+         value.end();
 }
 
 // The fields that have a search value. The others need not be looked at for every record.

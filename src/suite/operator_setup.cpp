@@ -15,7 +15,7 @@ namespace layout = operator_record;
 
 // The message never repeats the text, which may be a password.
 std::string TextFor(Field field, std::string_view utf8, const std::string& what) {
-  const std::string text = FromUtf8(utf8).value_or("");
+  std::string text = FromUtf8(utf8).value_or("");
   const auto is_control = [](char character) { return CodeOf(character) < ' '; };
   if (IsBlank(text) || Length(text) > field.Width || std::ranges::any_of(text, is_control)) {
     Raise(ErrorNumber::kIllegalValue,
