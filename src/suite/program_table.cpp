@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/program_names.h"
+#include "invoice_formats/format_loader.h"
 #include "operators/operator_programs.h"
 #include "suite/menu.h"
 #include "suite/starter.h"
@@ -15,7 +16,7 @@ constexpr std::pair<std::string_view, Program> kPrograms[] = {
     {program_name::kFatalNotice, RunFatalNotice},   {program_name::kLogon, RunLogon},
     {program_name::kForcedLogoff, RunForcedLogoff}, {program_name::kLogoff, RunLogoff},
     {program_name::kEndOfJob, RunEndOfJob},         {program_name::kOperatorList, RunOperatorList},
-    {program_name::kDateEntry, RunDateEntry},
+    {program_name::kDateEntry, RunDateEntry},       {program_name::kFormatLoader, RunFormatLoader},
 };
 
 }  // namespace
