@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "config/config_programs.h"
 #include "frame/program_names.h"
 #include "invoice_formats/format_loader.h"
 #include "operators/operator_programs.h"
@@ -17,6 +18,17 @@ constexpr std::pair<std::string_view, Program> kPrograms[] = {
     {program_name::kForcedLogoff, RunForcedLogoff}, {program_name::kLogoff, RunLogoff},
     {program_name::kEndOfJob, RunEndOfJob},         {program_name::kOperatorList, RunOperatorList},
     {program_name::kDateEntry, RunDateEntry},       {program_name::kFormatLoader, RunFormatLoader},
+    {program_name::kStarter, RunStarter},
+    {program_name::kMenu, RunMenu},
+    {program_name::kFatalNotice, RunFatalNotice},
+    {program_name::kLogon, RunLogon},
+    {program_name::kForcedLogoff, RunForcedLogoff},
+    {program_name::kLogoff, RunLogoff},
+    {program_name::kEndOfJob, RunEndOfJob},
+    {program_name::kOperatorList, RunOperatorList},
+    {program_name::kDateEntry, RunDateEntry},
+    {program_name::kTerminalConfig, RunTerminalConfig},
+    {program_name::kPrinterSetup, RunPrinterSetup},
 };
 
 }  // namespace
