@@ -89,6 +89,8 @@ void SettleDataPath(FrameState& frame, InitResult& result) {
   EnsureFirstRecord(config, NewTerminalConfig(settings));
   data_path = DataPathOf(config.Record);
   if (!DataFileExists(frame, kOperatorFile)) {
+    // The configuration program leaves a blank record when it is abandoned on an empty file.
+    if (IsBlank(config.Record.Bytes())) config.Record = NewTerminalConfig(settings);
     PutStandardDataPath(settings, config.Record);
     if (DataPathOf(config.Record) != data_path) {
       result.MistypedDataPath = std::exchange(data_path, DataPathOf(config.Record));

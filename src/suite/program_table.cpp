@@ -13,11 +13,6 @@ namespace zevro {
 namespace {
 
 constexpr std::pair<std::string_view, Program> kPrograms[] = {
-    {program_name::kStarter, RunStarter},           {program_name::kMenu, RunMenu},
-    {program_name::kFatalNotice, RunFatalNotice},   {program_name::kLogon, RunLogon},
-    {program_name::kForcedLogoff, RunForcedLogoff}, {program_name::kLogoff, RunLogoff},
-    {program_name::kEndOfJob, RunEndOfJob},         {program_name::kOperatorList, RunOperatorList},
-    {program_name::kDateEntry, RunDateEntry},       {program_name::kFormatLoader, RunFormatLoader},
     {program_name::kStarter, RunStarter},
     {program_name::kMenu, RunMenu},
     {program_name::kFatalNotice, RunFatalNotice},
@@ -27,6 +22,7 @@ constexpr std::pair<std::string_view, Program> kPrograms[] = {
     {program_name::kEndOfJob, RunEndOfJob},
     {program_name::kOperatorList, RunOperatorList},
     {program_name::kDateEntry, RunDateEntry},
+    {program_name::kFormatLoader, RunFormatLoader},
     {program_name::kTerminalConfig, RunTerminalConfig},
     {program_name::kPrinterSetup, RunPrinterSetup},
 };

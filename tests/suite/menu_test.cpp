@@ -93,5 +93,12 @@ TEST_F(StarterTest, AMistypedDataPathIsExplainedAndInitResetsIt) {
   }
 }
 
+TEST_F(StarterTest, InitFillsABlankConfigurationWhoseColoursCouldNotBeRead) {
+  const std::vector<std::string> as_set_up = Records("ZEVROTRM");
+  ChangeConfiguration(Frame(), {.Width = terminal_config_record::kLength}, "");
+  InitStation(Frame(), /*sample=*/false, nullptr);
+  EXPECT_EQ(Records("ZEVROTRM"), as_set_up);
+}
+
 }  // namespace
 }  // namespace zevro::test
