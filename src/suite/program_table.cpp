@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "billing_categories/category_programs.h"
 #include "config/config_programs.h"
 #include "frame/program_names.h"
 #include "invoice_formats/format_loader.h"
@@ -25,6 +26,11 @@ constexpr std::pair<std::string_view, Program> kPrograms[] = {
     {program_name::kFormatLoader, RunFormatLoader},
     {program_name::kTerminalConfig, RunTerminalConfig},
     {program_name::kPrinterSetup, RunPrinterSetup},
+    {program_name::kTimeCategories, RunTimeCategories},
+    {program_name::kExpenseCategories, RunExpenseCategories},
+    {program_name::kPurchaseCategories, RunPurchaseCategories},
+    {program_name::kRetainerCategory, RunRetainerCategory},
+    {program_name::kAdvanceCategory, RunAdvanceCategory},
 };
 
 }  // namespace
