@@ -89,4 +89,9 @@ inline constexpr FileDefinition kParameterFile{
 // than AccessFile.
 FileStatus EmployeeAccess(KeyedFile& employees, FileOperation operation);
 
+// Whether an update that gave this status may succeed once the record has been read again.
+constexpr bool MetAnotherStation(FileStatus status) {
+  return status == FileStatus::kChangedByOther || status == FileStatus::kTryAgain;
+}
+
 }  // namespace zevro

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "billing_categories/category_programs.h"
+#include "clients/client_maintenance.h"
 #include "config/config_programs.h"
 #include "frame/program_names.h"
 #include "invoice_formats/format_loader.h"
@@ -23,6 +24,7 @@ constexpr std::pair<std::string_view, Program> kPrograms[] = {
     {program_name::kEndOfJob, RunEndOfJob},
     {program_name::kOperatorList, RunOperatorList},
     {program_name::kDateEntry, RunDateEntry},
+    {program_name::kClients, RunClientMaintenance},
     {program_name::kFormatLoader, RunFormatLoader},
     {program_name::kTerminalConfig, RunTerminalConfig},
     {program_name::kPrinterSetup, RunPrinterSetup},
