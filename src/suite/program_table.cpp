@@ -8,7 +8,9 @@
 #include "frame/program_names.h"
 #include "invoice_formats/format_loader.h"
 #include "operators/operator_programs.h"
+#include "status_report/status_report.h"
 #include "suite/menu.h"
+#include "suite/report_display.h"
 #include "suite/starter.h"
 
 namespace zevro {
@@ -33,6 +35,9 @@ constexpr std::pair<std::string_view, Program> kPrograms[] = {
     {program_name::kPurchaseCategories, RunPurchaseCategories},
     {program_name::kRetainerCategory, RunRetainerCategory},
     {program_name::kAdvanceCategory, RunAdvanceCategory},
+    {program_name::kStatusReport, RunStatusReport},
+    {program_name::kReportDisplay, RunReportDisplay},
+    {program_name::kReportOptions, RunReportOptions},
 };
 
 }  // namespace
