@@ -105,7 +105,7 @@ void PrintKeyCheck(ReportState& report) {
 
 void ShowProgress(FrameState& frame, std::string_view text) {
   ClearProgress(frame);
-  frame.Screen.PrintAt(kProgressRow, 1, text);
+  ShowMessage(frame, kProgressRow, text);
   frame.Screen.Show();
 }
 
