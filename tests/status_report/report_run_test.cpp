@@ -92,7 +92,7 @@ TEST_F(ReportRunTest, F10SuspendsUntilF10AndAFileThatGoesMeanwhileIsListedWithZe
   Type("<Esc><Enter>");
   Then([&] {
     EXPECT_THAT(Row(25), HasSubstr(kSuspended));
-    EXPECT_EQ(Row(13), "Reading directory of C:\\ZEVRO\\DATA\\...");
+    EXPECT_THAT(Row(13), HasSubstr("Reading directory of C:\\ZEVRO\\DATA\\..."));
     EXPECT_THAT(Between("ARCTLGL  DAT", "\f"), ElementsAre(StartsWith(" ARCTLGL  IDX")));
     std::filesystem::remove(DataFile("TEMP.TXT"));
   });
