@@ -10,8 +10,10 @@
 #include "operators/operator_programs.h"
 #include "status_report/status_report.h"
 #include "suite/menu.h"
+#include "suite/reindex_program.h"
 #include "suite/report_display.h"
 #include "suite/starter.h"
+#include "utilities/utility_programs.h"
 
 namespace zevro {
 namespace {
@@ -38,6 +40,10 @@ constexpr std::pair<std::string_view, Program> kPrograms[] = {
     {program_name::kStatusReport, RunStatusReport},
     {program_name::kReportDisplay, RunReportDisplay},
     {program_name::kReportOptions, RunReportOptions},
+    {program_name::kReindex, RunReindex},
+    {program_name::kEmployeeConversion, EmployeeCodeConversion},
+    {program_name::kJobHistoryRebuild, JobTitleHistoryRebuild},
+    {program_name::kVendorRebuild, VendorFileRebuild},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace ap_vendor_record {
 inline constexpr int kLength = 333;
 inline constexpr Field kCode{.Offset = 0, .Width = 4};
 inline constexpr Field kName{.Offset = 4, .Width = 25};
+inline constexpr Field kAddress{.Offset = 29, .Width = 80};  // lines of 25, 25 and 30
 }  // namespace ap_vendor_record
 
 namespace vendor_record {
