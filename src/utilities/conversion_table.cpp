@@ -32,12 +32,11 @@ std::string PatternOf(const ConversionRow& row, std::string_view extension) {
 }  // namespace
 
 std::vector<TableEntry> ConversionTable() {
-  return {{"ZEDEPT", {29}},        {"CLIENT", {156}},      {"JOB", {9}},
-          {"PBMASTER", {37, 131}}, {".PBLOG?", {38, 132}}, {"PBRATES", {10}},
-          {"PBTIMADJ", {38}},      {"PBTRINT", {12}},      {"MBTYPE", {61}},
-          {"MBAPPRVD", {17}},      {"THMASTER", {12}},     {"THDAUDT", {12}},
-          {"JTMASTER", {21}},      {"JTICK", {40}},        {"JEMASTER", {55}},
-          {"JEAUDIT2", {13}},      {"JEBILEST", {12}}};
+  return {{"ZEDEPT", {29}},       {"CLIENT", {156}},  {"JOB", {9}},       {"PBMASTER", {37, 131}},
+          {".PBLOG?", {38, 132}}, {"PBRATES", {10}},  {"PBTIMADJ", {38}}, {"PBTRINT", {12}},
+          {"MBTYPE", {61}},       {"MBAPPRVD", {17}}, {"THMASTER", {12}}, {"THDAUDT", {12}},
+          {"JTMASTER", {21}},     {"JTICK", {40}},    {"JEMASTER", {55}}, {"JEAUDIT2", {13}},
+          {"JEBILEST", {12}}};
 }
 
 std::vector<ConversionRow> ReadConversionTable(std::span<const TableEntry> table) {

@@ -46,9 +46,7 @@ bool OtherUsersCheck(ConversionProgram& program) {
 
 // From here on the lock outlives this run, also one that fails: the files are not fit for use until
 // the last of them has its index again.
-void KeepOthersOut(ConversionProgram& program) {
-  static_cast<void>(program.ControlLock.release());
-}
+void KeepOthersOut(ConversionProgram& program) { static_cast<void>(program.ControlLock.release()); }
 
 void EmployeeConversionOpenFiles(ConversionProgram& program) {
   if (!MatchingFiles(program.Frame, "EMCONV.DAT").empty()) {

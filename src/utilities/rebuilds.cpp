@@ -43,9 +43,9 @@ constexpr Rebuild kVendorRebuild{.ProgramName = program_name::kVendorRebuild,
 
 struct RebuildProgram {
   FrameState Frame;
-  const Rebuild& Job;
-  KeyedFile Source{Frame, Job.Source};
-  KeyedFile Target{Frame, Job.Target};
+  const Rebuild& Kind;
+  KeyedFile Source{Frame, Kind.Source};
+  KeyedFile Target{Frame, Kind.Target};
   StandaloneStart Start;
 };
 
@@ -61,7 +61,7 @@ void RebuildOpenFiles(RebuildProgram& program) {
   KeyedFile definitions(program.Frame, kIndexDefinitionFile);
   AccessFile(program.Source, FileOperation::kOpen);
   AccessFile(definitions, FileOperation::kOpen);
-  program.Frame.FileCall.Header = BuildIndexHeader(definitions, program.Job.Target.Name);
+  program.Frame.FileCall.Header = BuildIndexHeader(definitions, program.Kind.Target.Name);
   CreateTarget(program.Target);
 }
 
@@ -69,7 +69,7 @@ void CopyFields(RebuildProgram& program) {
   RecordBuffer& target = program.Target.Record;
   target.Fill(' ');
   int offset = 0;
-  for (const Field& field : program.Job.Copied) {
+  for (const Field& field : program.Kind.Copied) {
     target.Put({offset, field.Width}, program.Source.Record.Get(field));
     offset += field.Width;
   }
@@ -98,8 +98,8 @@ std::string RebuildExit(RebuildProgram& program) {
 
 std::string RebuildMain(RebuildProgram& program) {
   FrameState& frame = program.Frame;
-  frame.Common.ProgramName = program.Job.ProgramName;
-  frame.Common.ScreenTitle = program.Job.Title;
+  frame.Common.ProgramName = program.Kind.ProgramName;
+  frame.Common.ScreenTitle = program.Kind.Title;
   ResetScreen(frame);
   if (program.Start.RecordManagerMissing) {
     RefuseWithoutRecordManager(frame);

@@ -12,7 +12,8 @@ namespace {
 constexpr int kUsualInterrupt = 124;
 constexpr int kInterruptCount = 256;
 
-// Our record manager has no address. Of its segment and its tag it only matters that they are not 0.
+// Our record manager has no address. Of its segment and its tag it only matters that they are not
+// 0.
 constexpr int kLoadedMark = 1;
 
 int InterruptNamedIn(std::string_view command_line) {
