@@ -118,7 +118,8 @@ bool IsConverted(const FrameState& frame, const ConversionProgress& earlier,
 
 void RemoveConversionFiles(FrameState& frame) try {
   std::vector<std::string> names = MatchingFiles(frame, "EMCONV.*");
-  std::ranges::stable_partition(names, [](const auto& name) { return name == kPairFileName; });
+  std::partition(names.begin(), names.end(),
+                 [](const auto& name) { return name == kPairFileName; });
   for (const std::string& name : names) frame.Station.Drives.Delete(frame.Common.DataPath + name);
 } catch (const DiskError&) {
   // The next run learns from the progress that stays that this conversion is finished.
