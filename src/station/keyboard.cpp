@@ -17,7 +17,8 @@ Key Keyboard::Poll() {
 }
 
 void Keyboard::Flush() {
-  while (Poll() != Key::kNone) continue;
+  typed_ahead_.clear();
+  while (terminal_.PollKey() != Key::kNone) continue;
 }
 
 bool Keyboard::TakeEscape() {

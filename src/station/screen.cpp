@@ -15,6 +15,9 @@ void Screen::Locate(int row, int column) {
 }
 
 void Screen::Print(std::string_view text) {
+  // Before the text, not after it: a prompt must not be seen before the keys typed ahead of it are
+  // flushed, or a quick answer would be flushed with them.
+  terminal_.ShowWhenDue(image_);
   auto& [row, column] = image_.Cursor;
   for (const char character : text) {
     image_.At(row, column) = CellOf(character);
@@ -26,7 +29,6 @@ void Screen::Print(std::string_view text) {
       break;
     }
   }
-  terminal_.ShowWhenDue(image_);
 }
 
 void Screen::PrintAt(int row, int column, std::string_view text) {
