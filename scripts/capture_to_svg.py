@@ -41,12 +41,10 @@ def draw_run(row, column, colours, text):
     if colours[1] != 0:
         print(f'<rect x="{x}" y="{y}" width="{len(text) * WIDTH}" height="{HEIGHT}" '
               f'fill="#{PALETTE[colours[1]]}"/>')
-    # Every character gets its own place, so that the columns hold in any font.
-    shown = [(x + place * WIDTH, letter) for place, letter in enumerate(text) if letter != " "]
-    if shown:
-        places = " ".join(str(left) for left, _ in shown)
-        letters = html.escape("".join(letter for _, letter in shown))
-        print(f'<text x="{places}" y="{y + 14}" fill="#{PALETTE[colours[0]]}">{letters}</text>')
+    # Every word gets its own place and length, so that the columns hold in any font.
+    for word in re.finditer(r"\S+", text):
+        print(f'<text x="{x + word.start() * WIDTH}" y="{y + 14}" textLength="{len(word[0]) * WIDTH}" '
+              f'fill="#{PALETTE[colours[0]]}">{html.escape(word[0])}</text>')
 
 
 def main():
