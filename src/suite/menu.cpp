@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backup/backup_request.h"
 #include "base/text.h"
 #include "frame/error_trap.h"
 #include "frame/program_names.h"
@@ -13,6 +14,14 @@ namespace {
 void ReportOnScreen(CommonBlock& common) { common.ProgramParameters = "YS"; }
 void ReportToPrinter(CommonBlock& common) { common.ProgramParameters = "YP"; }
 void ExitAfterLogoff(CommonBlock& common) { common.ExitMode = exit_mode::kToShell; }
+
+void BackUpAllData(CommonBlock& common) {
+  PutBackupRequest(common, {.Source = common.DataPath + "*.*", .Destination = "A:\\"});
+}
+
+void RestoreAllData(CommonBlock& common) {
+  PutBackupRequest(common, {.Source = "A:\\*.*", .Destination = common.DataPath, .Restore = true});
+}
 
 struct MenuChoice {
   char Letter;
@@ -32,8 +41,8 @@ constexpr MenuChoice kChoices[] = {
     {'H', "Printer definitions", program_name::kPrinterSetup},
     {'I', "Status report on the screen", program_name::kStatusReport, ReportOnScreen},
     {'J', "Status report to the printer", program_name::kStatusReport, ReportToPrinter},
-    {'K', "Back up all data to A:", program_name::kBackupEngine},
-    {'L', "Restore all data from A:", program_name::kBackupEngine},
+    {'K', "Back up all data to A:", program_name::kBackupEngine, BackUpAllData},
+    {'L', "Restore all data from A:", program_name::kBackupEngine, RestoreAllData},
     {'M', "Selective backup/restore", program_name::kSelectiveBackup},
     {'N', "Load custom invoice formats", program_name::kFormatLoader},
     {'O', "Convert employee codes", program_name::kEmployeeConversion},

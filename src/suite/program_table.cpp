@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "backup/backup_programs.h"
 #include "billing_categories/category_programs.h"
 #include "clients/client_maintenance.h"
 #include "config/config_programs.h"
@@ -44,6 +45,8 @@ constexpr std::pair<std::string_view, Program> kPrograms[] = {
     {program_name::kEmployeeConversion, EmployeeCodeConversion},
     {program_name::kJobHistoryRebuild, JobTitleHistoryRebuild},
     {program_name::kVendorRebuild, VendorFileRebuild},
+    {program_name::kBackupEngine, RunBackupEngine},
+    {program_name::kSelectiveBackup, RunSelectiveBackup},
 };
 
 }  // namespace

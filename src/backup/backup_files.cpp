@@ -1,0 +1,164 @@
+#include "backup/backup_files.h"
+
+#include <utility>
+
+#include "backup/backup_diskettes.h"
+#include "backup/dos_services.h"
+#include "backup/file_copy.h"
+#include "backup/run_screen.h"
+#include "backup/set_file.h"
+
+namespace zevro {
+namespace {
+
+// Disk work that is done only on the diskette accepted last.
+bool AttemptOnDiskette(Transfer& transfer, ReturnCode failure, const std::function<void()>& work) {
+  return Attempt(transfer, failure, [&] {
+    RequireAcceptedDiskette(transfer, transfer.Destination.Drive);
+    work();
+  });
+}
+
+bool HasAcceptedDiskette(Transfer& transfer) {
+  const std::string& drive = transfer.Destination.Drive;
+  return CriticalErrorTrap([&] { RequireAcceptedDiskette(transfer, drive); }) == 0;
+}
+
+// The lock keeps other stations from writing, so that half of a write is never copied.
+bool OpenLockedSource(Transfer& transfer, FileInHand& copy) {
+  return Attempt(transfer, ReturnCode::kCannotOpen, [&] {
+    OpenSourceFile(transfer, copy);
+    copy.Source.Lock(LockKind::kShared);
+    MeasureFile(copy);
+  });
+}
+
+// The rest of a file that was written to meanwhile would not fit its beginning.
+bool LockSourceAgain(Transfer& transfer, FileInHand& copy) {
+  return Attempt(transfer, ReturnCode::kReadFailed, [&] {
+    copy.Source.Lock(LockKind::kShared);
+    if (copy.Source.Version() != copy.SourceVersion) {
+      throw DiskError(DosError::kLockViolation, copy.Name);
+    }
+  });
+}
+
+// An old copy goes first, since the new one may need its room.
+bool BeginOnDiskette(Transfer& transfer, FileInHand& copy) {
+  transfer.Path = transfer.Destination.Path(copy.Name);
+  const bool cleared = HasAcceptedDiskette(transfer) && DeleteOldCopy(transfer, copy.Name) == 0;
+  if (!cleared) return Fail(transfer, ReturnCode::kCannotCreate);
+  return CreateDestinationFile(transfer, copy);
+}
+
+// The files still to come go onto other diskettes, and a restore must not find old copies of them
+// on this one. A fixed disk has no successor, and keeps what it has.
+bool DeleteCopiesToCome(Backup& backup) {
+  Transfer& transfer = backup.Transfer;
+  if (!DestinationIsDiskette(transfer)) return true;
+  for (std::size_t index = backup.Current + 1; index < backup.Files.size(); ++index) {
+    if (DeleteOldCopy(transfer, backup.Files[index]) != 0) {
+      return Fail(transfer, ReturnCode::kCannotSplit);
+    }
+  }
+  return true;
+}
+
+// The set file names the file before its beginning appears, which thus never passes for the whole.
+bool CloseFullDiskette(Backup& backup, FileInHand& copy) {
+  Transfer& transfer = backup.Transfer;
+  return AttemptOnDiskette(transfer, ReturnCode::kCannotSplit,
+                           [&] { AppendContinuedName(transfer, copy.Name); }) &&
+         CloseDestinationFile(transfer, copy) && DeleteCopiesToCome(backup) &&
+         WriteDisketteLabel(transfer);
+}
+
+bool SplitFile(Backup& backup, FileInHand& copy) {
+  Transfer& transfer = backup.Transfer;
+  ClearProgressRows(transfer.Frame);
+  if (!CloseFullDiskette(backup, copy)) return false;
+  copy.Source.Unlock();  // the other stations must not wait for this operator
+  if (!DisketteCycle(backup) || !LockSourceAgain(transfer, copy)) return false;
+  ShowCopying(transfer, copy);
+  return CreateDestinationFile(transfer, copy);
+}
+
+bool CopyBlocks(Backup& backup, FileInHand& copy) {
+  Transfer& transfer = backup.Transfer;
+  do {
+    const std::int64_t room = backup.FreeBytes - kFreeSpaceThreshold;
+    if (!ReadBlocks(transfer, copy, room)) return false;
+    if (std::ssize(copy.Blocks) > room && !SplitFile(backup, copy)) return false;
+    if (!WriteBlocks(transfer, copy)) return false;
+    backup.FreeBytes -= std::ssize(copy.Blocks);
+  } while (!copy.Blocks.empty());
+  return true;
+}
+
+bool CopyOneFile(Backup& backup) {
+  Transfer& transfer = backup.Transfer;
+  FileInHand copy{.Name = backup.Files[backup.Current]};
+  if (!OpenLockedSource(transfer, copy) || !BeginOnDiskette(transfer, copy)) return false;
+  ShowCopying(transfer, copy);
+  DestinationFreeSpace(backup);
+  if (CopyBlocks(backup, copy) && CloseDestinationFile(transfer, copy)) return true;
+
+  // Should a part stay all the same, the set file tells a restore that it is not the whole.
+  if (HasAcceptedDiskette(transfer)) DeleteOldCopy(transfer, copy.Name);
+  return false;
+}
+
+void CopyFiles(Backup& backup) {
+  Transfer& transfer = backup.Transfer;
+  for (; backup.Current < backup.Files.size(); ++backup.Current) {
+    const bool copied = CopyOneFile(backup);
+    ClearProgressRows(transfer.Frame);
+    ShowFileLine(transfer, transfer.Path);
+    if (!copied) return;
+  }
+}
+
+bool MarkLastDiskette(Transfer& transfer) {
+  return AttemptOnDiskette(transfer, ReturnCode::kCannotMark,
+                           [&] { WriteSetFile(transfer, /*last_diskette=*/true); });
+}
+
+// Also after a stop or a failure, so that what has been copied can be restored.
+void CloseSet(Transfer& transfer) {
+  const ReturnCode outcome = transfer.RC;
+  const int result = transfer.IORC;
+  // Whoever stops at a prompt may well have taken the diskette out.
+  if (outcome == ReturnCode::kStopped && !HasAcceptedDiskette(transfer)) return;
+  if (!MarkLastDiskette(transfer) || !WriteDisketteLabel(transfer)) return;
+
+  transfer.IORC = result;
+  const bool failed = outcome != ReturnCode::kDone && outcome != ReturnCode::kStopped;
+  const bool by_diskette =
+      outcome == ReturnCode::kCannotMark || outcome == ReturnCode::kSameDirectory;
+  if (failed && !by_diskette) transfer.RC = ReturnCode::kBackupFailed;
+}
+
+bool FindFiles(Backup& backup) {
+  SourceListing listing = ListSource(backup.Transfer);
+  backup.Files = std::move(listing.Files);
+  return listing.AnyEntry || Fail(backup.Transfer, ReturnCode::kNothingFound);
+}
+
+}  // namespace
+
+void BackupFiles(Transfer& transfer) {
+  if (!InitTransfer(transfer)) return;
+  if (transfer.DisketteMode && !DestinationIsDiskette(transfer)) {
+    transfer.RC = ReturnCode::kInvalidDrive;
+    return;
+  }
+  const DateTime now = transfer.Frame.Station.Clock.Now();
+  transfer.BackupSetId = DateText(now) + " " + TimeText(now);
+
+  Backup backup{transfer};
+  if (!FindFiles(backup) || !DisketteCycle(backup)) return;
+  CopyFiles(backup);
+  CloseSet(transfer);
+}
+
+}  // namespace zevro
