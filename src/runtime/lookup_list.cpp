@@ -30,7 +30,8 @@ Box WindowFor(const std::vector<LookupEntry>& entries, int field_column) {
   const int width = std::clamp(Length(LineOf(entries.front())) + 4, kLeastWidth, kMostWidth);
   const int rows = static_cast<int>(std::min<std::size_t>(entries.size(), kMostRows));
   const int left = field_column > kScreenColumns / 2 ? 2 : kScreenColumns - width;
-  return {.Top = 5, .Left = left, .Width = width, .Height = rows + 2};
+  const int height = rows + 2;
+  return {.Top = kCommandRow - height, .Left = left, .Width = width, .Height = height};
 }
 
 // To the first value that begins with the text, or else to the first description that does.
@@ -123,7 +124,7 @@ std::optional<std::string> RtLookupList(Station& station, const DisplayColours& 
   }
 
   ShowHelpRow(screen, colours.Entry,
-              " Move with the arrow keys, or type what you seek.   <Enter>=Choose   <Esc>=Close");
+              " Use the arrow keys, or type what you seek.   <Enter>=Choose   <Esc>=Close");
   LookupList list{entries, WindowFor(entries, field_column)};
   JumpTo(list, Trim(present_value));
   while (true) {
