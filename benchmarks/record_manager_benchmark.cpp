@@ -1,5 +1,6 @@
 // The record manager against SQLite, and against itself, on records of 292 bytes.
-// The files lie in the temporary folder: set TMPDIR to a real disk if that is held in memory.
+// The drive is a shared one. Its files lie in the temporary folder: set TMPDIR to a real disk if
+// that is held in memory.
 #include <malloc.h>
 
 #include <random>
@@ -40,7 +41,7 @@ std::vector<std::string> Keys(int count, Sequence sequence, int first = 0) {
 struct Bench {
   test::TemporaryFolder Folder;
   Disk Host;
-  Drives Station{{.Drives = {{'C', {.Folder = Folder.Path()}}}}, Host};
+  Drives Station{{.Drives = {{'C', {.Folder = Folder.Path(), .Volume = "DATA"}}}}, Host};
   RecordBuffer Record{kRecordLength, 'x'};
   std::mt19937 Random{2};
 };

@@ -97,7 +97,7 @@ News RecordStore::Begin(Access access) {
   if (known_ && access == (log_.Unfinished ? Access::kAppend : Access::kRead)) {
     const bool locked = LockUnlessGone(data_, kind);
     // A network client trusts its cache of a file until it locks that very file.
-    index_locked_ = on_network_ && LockUnlessGone(index_, kind);
+    index_locked_ = on_network_ && !data_version_.OnLocalDisk && LockUnlessGone(index_, kind);
     if (locked && IsUnchanged()) return {};
     End();
   }

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <array>
@@ -39,7 +40,8 @@ HostStatus StatusFrom(const struct stat& host) {
                       .Size = host.st_size,
                       .ModifiedNanoseconds = Nanoseconds(host.st_mtim),
                       .ChangedNanoseconds = Nanoseconds(host.st_ctim),
-                      .Removed = host.st_nlink == 0},
+                      .Removed = host.st_nlink == 0,
+                      .OnLocalDisk = major(host.st_dev) != 0},
           .IsFile = S_ISREG(host.st_mode),
           .IsFolder = S_ISDIR(host.st_mode),
           .Mode = host.st_mode & ALLPERMS,

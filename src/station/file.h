@@ -29,6 +29,7 @@ struct FileVersion {
   std::int64_t ModifiedNanoseconds = 0;
   std::int64_t ChangedNanoseconds = 0;  // moves on even when the modification time is set back
   bool Removed = false;                 // no name leads to it any more
+  bool OnLocalDisk = false;  // known to lie on a device of this machine, and not on a server
 
   bool operator==(const FileVersion&) const = default;
 };

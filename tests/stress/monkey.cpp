@@ -10,6 +10,7 @@ namespace zevro::test {
 namespace {
 
 constexpr unsigned kSecondsUntilHung = 60;
+constexpr int kDiskettesInBox = 8;
 constexpr int kErrorReportRow = 8;
 
 constexpr std::string_view kPasswordBurst = "<PgUp>999<Enter>sesame<F9>";
@@ -27,6 +28,7 @@ constexpr std::string_view kBursts[] = {
     "4000<Enter>", "999.99<Enter>", "-.<Enter>", "a:\\*.*<Enter>", "b:\\<Enter>", "*.*<Enter>",
     "data\\*.dat<Enter>", "..\\..\\..<Enter>", "c:\\save<Enter>", ".<Enter>",
     "<F1><Enter>Acme<Enter*6>001<PgDn>b<Enter>b<F9>",
+    "<F1><Enter>Acme<Enter*6>001<PgDn>b<Enter>b<Enter*3><F1>", "<F1><F1>",
 };
 // clang-format on
 
@@ -38,7 +40,7 @@ Monkey::Monkey(unsigned seed, const StationOptions& options) : TestStation(optio
   AddRecord("EMCONV", "010777");
   if (OneIn(2)) Configure("ask_date = yes");
   if (OneIn(3)) Configure("display = monochrome\nmodules = receivables");
-  if (OneIn(3)) Configure("drive.B.capacity = 30000");
+  if (OneIn(2)) Configure("drive.B.capacity = 60000");
 }
 
 void Monkey::FillDiskettes() {
@@ -50,6 +52,15 @@ void Monkey::FillDiskettes() {
   WriteHostFile(HostPath("A/IFF/BAD.IFF"), "no checksum");
 }
 
+// For one of a box of diskettes, each of which keeps what was written on it.
+void Monkey::ChangeDiskette() {
+  const auto in_box = [&] { return HostPath("diskette" + std::to_string(diskette_)); };
+  std::filesystem::rename(HostPath("B"), in_box());
+  diskette_ = OneIn(6) ? 0 : (diskette_ + 1) % kDiskettesInBox;
+  std::filesystem::create_directory(in_box());
+  std::filesystem::rename(in_box(), HostPath("B"));
+}
+
 std::string_view Monkey::NextBurst() {
   if (program_ == program_name::kLogon && OneIn(6)) {
     password_typed_ = true;
@@ -57,6 +68,13 @@ std::string_view Monkey::NextBurst() {
   }
   if (program_ == program_name::kDateEntry && OneIn(3))
     return "<PgUp>1<Tab>1<Tab>1<Tab>1<Tab>1<F9>";
+  if (program_ == program_name::kSelectiveBackup && OneIn(8)) {
+    return OneIn(2) ? "<PgUp>b<Tab>data\\*.*<Tab>b:<F9>" : "<PgUp>r<Tab>b:*.*<Tab>\\save<F9>";
+  }
+  if (program_ == program_name::kBackupEngine && OneIn(2)) {
+    ChangeDiskette();
+    return "<Enter>";
+  }
   const bool any_character = OneIn(program_ == program_name::kMenu ? 1 : 8) && !OneIn(10);
   return any_character ? "" : kBursts[random_() % std::size(kBursts)];
 }

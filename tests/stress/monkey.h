@@ -30,6 +30,7 @@ class Monkey : public TestStation {
 
  private:
   void FillDiskettes();
+  void ChangeDiskette();
   void WorkUntilTheShell();
   std::string_view NextBurst();
   bool OneIn(int count) { return random_() % count == 0; }
@@ -39,6 +40,7 @@ class Monkey : public TestStation {
   std::deque<Key> burst_;
   int pressed_ = 0;
   int limit_ = 0;
+  int diskette_ = 0;  // the one in drive B:
   std::string program_;
   bool password_typed_ = false;
   std::map<std::string, int> programs_run_;

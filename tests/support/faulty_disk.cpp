@@ -95,11 +95,15 @@ int FaultyDisk::Remove(int folder, const std::string& name) {
 }
 
 int FaultyDisk::Status(int file, HostStatus& status) {
-  return Fails() ? -fault_.Error : Disk::Status(file, status);
+  const int result = Fails() ? -fault_.Error : Disk::Status(file, status);
+  status.Version.OnLocalDisk = false;  // so that a shared drive is treated as one on a server
+  return result;
 }
 
 int FaultyDisk::StatusOfName(int folder, const std::string& name, HostStatus& status) {
-  return Fails() ? -fault_.Error : Disk::StatusOfName(folder, name, status);
+  const int result = Fails() ? -fault_.Error : Disk::StatusOfName(folder, name, status);
+  status.Version.OnLocalDisk = false;
+  return result;
 }
 
 int FaultyDisk::SetModified(int file, std::int64_t seconds) {
