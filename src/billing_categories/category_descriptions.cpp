@@ -10,6 +10,8 @@ constexpr Colour kBlackOnWhite{0, 15};
 
 void ShowLookupDescription(CategoryProgram& program, int field, std::string_view text) {
   MaintenanceFrame& frame = program.Frame;
+  // On the tax rule page the same columns hold the flags.
+  if (frame.Fields[field].Page != frame.CurrentPage) return;
   const int row = frame.Fields[field].Row;
   const int column = program.Kind.DescriptionColumn;
   UseTextColours(frame);

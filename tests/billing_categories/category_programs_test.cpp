@@ -388,6 +388,15 @@ TEST_F(CategoryTest, ATimeCategoryClearsDescriptionsForAChangeAndAnExpenseForABl
   LeaveAndRun("MNTBCAT2");
 }
 
+TEST_F(CategoryTest, ARefusedPurchaseChangeLeavesItsTaxFlagsOnTheScreen) {
+  AddRecord("BILLCAT", "311Taken");
+  Type("<F4>310<F9><F2>311<PgDn><Enter*4>y<Enter>n<Enter>");
+  ThenSee("Record already exists.");
+  ThenRowHas(7, 51, "Y          N");
+  Type("<Esc>");
+  LeaveAndRun("MNTBCAT3");
+}
+
 TEST_F(CategoryTest, AMissingFileStopsOnlyTheKindsThatOpenIt) {
   std::filesystem::remove(DataFile("PBTAX.DAT"));
   Type("<F1>");
