@@ -51,7 +51,8 @@ void DrawReport(FrameState& frame, const ReportView& view) {
     frame.Screen.PrintAt(kFirstPageRow + line - view.Top, 1, text.substr(view.Left));
   }
 
-  std::string place = " Line " + std::to_string(end) + " of " + std::to_string(view.LineCount());
+  std::string place = " Lines " + std::to_string(std::min(view.Top + 1, end)) + " to " +
+                      std::to_string(end) + " of " + std::to_string(view.LineCount());
   if (view.Left > 0) place += ", from column " + std::to_string(view.Left + 1);
   if (view.Left + kScreenColumns < view.Width) place += ".  There is more to the right.";
   UseMenuColours(frame);

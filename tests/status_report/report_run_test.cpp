@@ -206,6 +206,7 @@ TEST_F(ReportRunTest, TheDisplayReachesEveryLineAndColumnAndHidesThePrinterCodes
   after("<Right*3>", 4, Repeated('w', 77) + "END");
   after("<Left*2><PgDn>", 3, "line 22");
   after("<Down>", 3, "line 23");
+  ThenSee("Lines 23 to 43 of 50.  There is more to the right.");
   after("<End><Down><PgDn>", 23, "line 50");
   after("<PgUp><Up>", 23, "line 28");
   after("<Right><Home>", 5, "line 3");
