@@ -17,26 +17,23 @@ void BillingCategorySetUp(CategoryProgram& program) {
   program.Frame.MainFile = &program.Categories;
 }
 
-void OpenOrCloseFiles(CategoryProgram& program, FileOperation operation) {
-  AccessFile(program.Categories, operation);
-  if (!program.Screen.TaxFlags.empty()) AccessFile(program.Taxes, operation);
-  GlacctnnAccess(program.Accounts, operation);
-  PrcatAccess(program.ProfitCategories, operation);
-  PbcontrlAccess(program.Control, operation);
-  if (program.Kind.OpensDepartments) AccessFile(program.Departments, operation);
+void OpenLookupFiles(CategoryProgram& program) {
+  constexpr FileOperation kOpen = FileOperation::kOpen;
+  if (!program.Screen.TaxFlags.empty()) AccessFile(program.Taxes, kOpen);
+  GlacctnnAccess(program.Accounts, kOpen);
+  PrcatAccess(program.ProfitCategories, kOpen);
+  PbcontrlAccess(program.Control, kOpen);
+  if (program.Kind.OpensDepartments) AccessFile(program.Departments, kOpen);
 }
 
 void BillingCategoryOpenFiles(CategoryProgram& program) {
-  OpenOrCloseFiles(program, FileOperation::kOpen);
+  AccessFile(program.Categories, FileOperation::kOpen);
+  OpenLookupFiles(program);
   KeyedFile& control = program.Control;
   PbcontrlAccess(control, FileOperation::kFirst);
   program.Range.Lowest = TrimRight(control.Record.Get(program.Kind.Lowest));
   program.Range.Highest = TrimRight(control.Record.Get(program.Kind.Highest));
   PbcontrlAccess(control, FileOperation::kClose);
-}
-
-void BillingCategoryCloseFiles(CategoryProgram& program) {
-  OpenOrCloseFiles(program, FileOperation::kClose);
 }
 
 void BillingCategorySecondSetUpPass(CategoryProgram& program) {
@@ -106,7 +103,6 @@ std::string RunCategoryProgram(const ProgramCall& call, const CategoryKind& kind
                    {.SetUp = Hook(BillingCategorySetUp, program),
                     .OpenFiles = Hook(BillingCategoryOpenFiles, program),
                     .SecondSetUpPass = Hook(BillingCategorySecondSetUpPass, program),
-                    .CloseFiles = Hook(BillingCategoryCloseFiles, program),
                     .OnEvent = Hook(BillingCategoryOnEvent, program),
                     .AfterFieldAdd = Hook(CategoryFieldExit, program),
                     .AfterFieldChange = Hook(CategoryFieldExit, program),
