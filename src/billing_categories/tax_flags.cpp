@@ -29,8 +29,9 @@ void ShowTaxNames(FrameState& frame, const TaxNames& names, int first_row) {
   for (int position = 0; position < kTaxPositions; ++position) {
     const int row = first_row + position;
     const bool named = position < std::ssize(names);
-    if (named)
+    if (named) {
       frame.Screen.PrintAt(row, kLetterColumn, std::string{CharacterOf('A' + position), '.'});
+    }
     frame.Screen.PrintAt(row, kNameColumn, LeftJustified(named ? names[position] : "", kNameWidth));
   }
 }

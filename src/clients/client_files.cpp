@@ -5,7 +5,7 @@ namespace zevro {
 FileStatus EmployeeAccess(KeyedFile& employees, FileOperation operation) {
   const FileStatus status = AccessFile(employees, operation);
   if (operation == FileOperation::kGetEqual && status != FileStatus::kDone &&
-      employees.Record.Get(employee_record::kCode) == "000") {
+      employees.Record.Get(employee_record::kCode) == employee_record::kNotAssigned) {
     employees.Record.Put(employee_record::kName, "* Not Assigned  *");
   }
   return status;

@@ -15,8 +15,8 @@ inline constexpr Field kName{.Offset = 4, .Width = 32};
 inline constexpr Field kAddress1{.Offset = 36, .Width = 32};
 inline constexpr Field kAddress2{.Offset = 68, .Width = 32};
 inline constexpr Field kAddress3{.Offset = 100, .Width = 30};
-inline constexpr Field kCity =
-    kAddress3.Slice(0, 18);  // the same bytes, as other modules read them
+// Other modules read that line as the next three.
+inline constexpr Field kCity = kAddress3.Slice(0, 18);
 inline constexpr Field kState = kAddress3.Slice(18, 2);
 inline constexpr Field kZipCode = kAddress3.Slice(20, 10);
 inline constexpr Field kAttentionName{.Offset = 130, .Width = 25};
@@ -46,6 +46,7 @@ namespace employee_record {
 inline constexpr int kLength = 88;
 inline constexpr Field kCode{.Offset = 0, .Width = 3};
 inline constexpr Field kName{.Offset = 3, .Width = 25};
+inline constexpr std::string_view kNotAssigned = "000";  // the code that stands for nobody
 }  // namespace employee_record
 
 namespace job_record {
@@ -85,8 +86,8 @@ inline constexpr FileDefinition kJobFile{.Name = "JOB",
 inline constexpr FileDefinition kParameterFile{
     .Name = "ZEPARM", .RecordLength = parameter_record::kLength, .Key = parameter_record::kKey};
 
-// AccessFile, with a not-found text of its own for the code "000". The other files need no more
-// than AccessFile.
+// AccessFile, with a not-found text of its own for the code kNotAssigned. The other files need no
+// more than AccessFile.
 FileStatus EmployeeAccess(KeyedFile& employees, FileOperation operation);
 
 // Whether an update that gave this status may succeed once the record has been read again.

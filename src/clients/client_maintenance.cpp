@@ -199,8 +199,9 @@ void ClientShowFieldExtra(ClientProgram& program) {
   MaintenanceFrame& frame = program.Frame;
   const int field = frame.FieldIndex;
   if (field == kAccountExecutive) ShowAccountExecutive(program);
-  if (field == kFirstTaxFlag)
+  if (field == kFirstTaxFlag) {
     ShowTaxNames(frame, program.TaxNames.value(), frame.Fields[field].Row);
+  }
   if (field == kChargeTimeMethod || field == kFirstTaxFlag) ShowClientBanner(frame);
 }
 

@@ -59,8 +59,8 @@ std::vector<Volume> NetworkVolumeScan(Drives& drives) {
   std::vector<Volume> volumes;
   for (char drive = 'A'; drive <= 'Z' && volumes.size() < kMostVolumes; ++drive) {
     const std::string name = VolumeNameOfDrive(drives, drive);
-    if (!name.empty())
-      volumes.push_back({name, DosDiskSpace(drives, drive).value_or(DriveSpace{})});
+    if (name.empty()) continue;
+    volumes.push_back({name, DosDiskSpace(drives, drive).value_or(DriveSpace{})});
   }
   return volumes;
 }
