@@ -1,7 +1,5 @@
 #include "backup/backup_files.h"
 
-#include <utility>
-
 #include "backup/backup_diskettes.h"
 #include "backup/dos_services.h"
 #include "backup/file_copy.h"
@@ -138,10 +136,10 @@ void CloseSet(Transfer& transfer) {
   if (failed && !by_diskette) transfer.RC = ReturnCode::kBackupFailed;
 }
 
-bool FindFiles(Backup& backup) {
-  SourceListing listing = ListSource(backup.Transfer);
-  backup.Files = std::move(listing.Files);
-  return listing.AnyEntry || Fail(backup.Transfer, ReturnCode::kNothingFound);
+// A source that matches only directories must not cost the diskettes their earlier backup.
+bool ListFilesToCopy(Backup& backup) {
+  backup.Files = ListSource(backup.Transfer);
+  return !backup.Files.empty() || Fail(backup.Transfer, ReturnCode::kNothingFound);
 }
 
 }  // namespace
@@ -156,7 +154,7 @@ void BackupFiles(Transfer& transfer) {
   transfer.BackupSetId = DateText(now) + " " + TimeText(now);
 
   Backup backup{transfer};
-  if (!FindFiles(backup) || !DisketteCycle(backup)) return;
+  if (!ListFilesToCopy(backup) || !DisketteCycle(backup)) return;
   CopyFiles(backup);
   CloseSet(transfer);
 }

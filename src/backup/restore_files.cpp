@@ -6,7 +6,6 @@
 #include "backup/error_messages.h"
 #include "backup/restore_diskettes.h"
 #include "backup/run_screen.h"
-#include "base/text.h"
 #include "station/dos_name.h"
 
 namespace zevro {
@@ -17,9 +16,7 @@ bool SkipSystemFile(const std::string& name) { return name.starts_with("ZEVRO");
 
 // Whether a name from a set file is among those that are to be restored.
 bool IsWanted(const Transfer& transfer, const std::string& name) {
-  const std::string any_extension = Contains(transfer.Request.Source, ".") ? "" : ".*";
-  return !name.empty() && !SkipSystemFile(name) &&
-         MatchesPattern(name, Upcase(transfer.SourcePattern) + any_extension);
+  return !name.empty() && !SkipSystemFile(name) && MatchesPattern(name, transfer.SourcePattern);
 }
 
 void RequireSameDiskette(Transfer& transfer) {
@@ -80,7 +77,7 @@ bool ListDiskette(Transfer& transfer, std::vector<std::string>& names) {
   bool same_directory = false;
   const bool listed = Attempt(transfer, ReturnCode::kRestoreFailed, [&] {
     same_directory = CopiesOntoItself(transfer);
-    names = ListSource(transfer).Files;
+    names = ListSource(transfer);
     RequireSameDiskette(transfer);
   });
   if (same_directory) return Fail(transfer, ReturnCode::kSameDirectory);

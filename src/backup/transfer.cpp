@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "backup/directory_search.h"
 #include "backup/dos_services.h"
 #include "backup/set_file.h"
 #include "base/text.h"
+#include "station/directory_search.h"
 #include "station/memory.h"
 
 namespace zevro {
@@ -41,7 +41,8 @@ bool InitTransfer(Transfer& transfer) {
   const BackupRequest& request = transfer.Request;
   transfer.DisketteMode = !request.Restore && request.Floppy;
   transfer.Source = SideOf(request.Source);
-  transfer.SourcePattern = request.Source.substr(transfer.Source.Path().size());
+  transfer.SourcePattern =
+      Upcase(WithAnyExtension(request.Source)).substr(transfer.Source.Path().size());
   transfer.Destination = SideOf(request.Destination);
   if (transfer.Destination.Drive.empty()) {
     transfer.Destination.Drive = {transfer.Drives.CurrentDrive(), ':'};
@@ -79,20 +80,13 @@ bool CopiesOntoItself(Transfer& transfer) {
   return same || drives.IsSameDirectory(source, destination);
 }
 
-SourceListing ListSource(Transfer& transfer) {
+std::vector<std::string> ListSource(Transfer& transfer) {
   // "\DATA\JOB.DAT\." would find a file outside the directory that is taken for the source.
   if (transfer.SourcePattern.find_first_not_of('.') == std::string::npos) return {};
 
-  DirectorySearch search{.DirSearchName = transfer.Request.Source};
-  DirFindFirst(transfer.Drives, search);
-  SourceListing listing{.AnyEntry = !search.DirSearchEnd};
-  for (; !search.DirSearchEnd; DirFindNext(search)) {
-    const bool is_file = (search.DirSearchAttribute & attribute::kDirectory) == 0;
-    if (is_file && search.DirSearchName != kSetFileName) {
-      listing.Files.push_back(search.DirSearchName);
-    }
-  }
-  return listing;
+  std::vector<std::string> names = FindFiles(transfer.Drives, transfer.Request.Source);
+  std::erase(names, kSetFileName);
+  return names;
 }
 
 void MakeOneDirectory(Transfer& transfer, std::string_view directory) {

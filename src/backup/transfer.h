@@ -50,7 +50,7 @@ struct Transfer {
   bool DisketteMode = false;  // a backup that erases and labels its diskettes
   TransferSide Source;
   TransferSide Destination;
-  std::string SourcePattern;  // what follows the source's directory
+  std::string SourcePattern;  // what follows the source's directory, as the search takes it
 
   ReturnCode RC = ReturnCode::kDone;
   int IORC = 0;                               // the result of the last disk work
@@ -84,11 +84,8 @@ bool Attempt(Transfer& transfer, ReturnCode failure, const std::function<void()>
 // cannot tell throws its DiskError.
 bool CopiesOntoItself(Transfer& transfer);
 
-struct SourceListing {
-  bool AnyEntry = false;           // be it only a directory
-  std::vector<std::string> Files;  // without the set file
-};
-SourceListing ListSource(Transfer& transfer);
+// The names of the files that match the source, without the set file.
+std::vector<std::string> ListSource(Transfer& transfer);
 
 // Makes one directory if it can. One that is still missing shows when a file is created in it.
 void MakeOneDirectory(Transfer& transfer, std::string_view directory);

@@ -1,8 +1,6 @@
 #include "invoice_formats/file_library.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "base/text.h"
 #include "clients/file_exists.h"
@@ -10,7 +8,6 @@
 namespace zevro {
 namespace {
 
-constexpr int kSearchedAttributes = attribute::kHidden | attribute::kSystem | attribute::kDirectory;
 constexpr std::int64_t kChunkSize = 12288;
 constexpr int kDriveLetters = 26;
 
@@ -35,26 +32,6 @@ void KeepDate(File& source, File& target) {
 }
 
 }  // namespace
-
-std::optional<DirectoryEntry> IffFindFirst(Drives& drives, std::string specification,
-                                           IffSearch& search) {
-  if (!Contains(specification, ".")) specification += ".*";
-  search.clear();
-  try {
-    const std::vector<DirectoryEntry> found = drives.Find(specification, kSearchedAttributes);
-    search.assign(found.begin(), found.end());
-  } catch (const DiskError& error) {
-    if (error.Critical()) throw;
-  }
-  return IffFindNext(search);
-}
-
-std::optional<DirectoryEntry> IffFindNext(IffSearch& search) {
-  if (search.empty()) return std::nullopt;
-  DirectoryEntry entry = std::move(search.front());
-  search.pop_front();
-  return entry;
-}
 
 FileCopy CopyFileKeepDate(Station& station, const std::string& source, const std::string& target,
                           OnEscape on_escape) {

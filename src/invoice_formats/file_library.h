@@ -1,9 +1,8 @@
-// The format loader's file routines: a directory search, a copy that keeps the date, an append, and
-// four small calls that answer with a status where the drives would raise an error.
+// The format loader's file routines: a copy that keeps the date, an append, and four small calls
+// that answer with a status where the drives would raise an error.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,16 +10,6 @@
 #include "station/station.h"
 
 namespace zevro {
-
-// The entries that a search has still to give. Other work on the disk cannot spoil it.
-using IffSearch = std::deque<DirectoryEntry>;
-
-// Hidden, system and directory entries are found too, and a specification without a dot matches
-// every extension. A directory that cannot be searched has no entries; only a fault of the drive
-// itself, such as a missing diskette, is raised.
-std::optional<DirectoryEntry> IffFindFirst(Drives& drives, std::string specification,
-                                           IffSearch& search);
-std::optional<DirectoryEntry> IffFindNext(IffSearch& search);
 
 enum class OnEscape { kGoOn, kStop };
 

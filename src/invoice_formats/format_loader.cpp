@@ -1,6 +1,5 @@
 #include "invoice_formats/format_loader.h"
 
-#include <optional>
 #include <utility>
 
 #include "base/number_text.h"
@@ -13,6 +12,7 @@
 #include "invoice_formats/directory_rights.h"
 #include "invoice_formats/file_library.h"
 #include "invoice_formats/iff_file.h"
+#include "station/directory_search.h"
 
 namespace zevro {
 namespace {
@@ -29,8 +29,7 @@ constexpr int kRowWidth = 78;
 struct FormatLoader {
   FrameState Frame;
   char Drive = 'A';
-  int Count = 0;         // of the formats that were kept
-  bool Stopped = false;  // no further format is to be copied
+  int Count = 0;  // of the formats that were kept
 };
 
 std::string SourceDirectory(const FormatLoader& loader) {
@@ -114,8 +113,9 @@ bool VerifyCopiedFormat(FrameState& frame, const File& copy, const std::string& 
   return false;
 }
 
-// A copy that is not committed vanishes, and the installed format stays.
-void LoadFormat(FormatLoader& loader, const std::string& name) {
+// A copy that is not committed vanishes, and the installed format stays. Returns whether the next
+// format is to be copied.
+bool LoadFormat(FormatLoader& loader, const std::string& name) {
   FrameState& frame = loader.Frame;
   UseTextColours(frame);
   ShowMessage(frame, kPromptRow, "Copying " + name);
@@ -123,7 +123,6 @@ void LoadFormat(FormatLoader& loader, const std::string& name) {
 
   FileCopy copy = CopyFileKeepDate(frame.Station, SourceDirectory(loader) + '\\' + name,
                                    TargetName(name), OnEscape::kGoOn);
-  loader.Stopped = copy.Status != kCopyDone || copy.EscapePressed;
   if (copy.Status != kCopyDone) {
     ShowMessageAndWait(
         frame, "Error" + SignedNumberText(copy.Status) + " copying " + name + " ...press <Esc>");
@@ -133,20 +132,15 @@ void LoadFormat(FormatLoader& loader, const std::string& name) {
   }
   UseTextColours(frame);
   BlankRow(frame, kPromptRow, 1, kRowWidth);
+  return copy.Status == kCopyDone && !copy.EscapePressed;
 }
 
 void LoadDiskette(FormatLoader& loader) {
   Station& station = loader.Frame.Station;
   const FileNumber source_number = FreeFileNumber(loader.Frame);
   const FileNumber target_number = FreeFileNumber(loader.Frame);
-  IffSearch search;
-  std::optional<DirectoryEntry> entry =
-      IffFindFirst(station.Drives, SourceDirectory(loader) + "\\*.IFF", search);
-  for (; entry && !loader.Stopped; entry = IffFindNext(search)) {
-    if ((entry->Attributes & (attribute::kVolumeLabel | attribute::kDirectory)) == 0) {
-      LoadFormat(loader, entry->Name);
-    }
-    if (station.Keyboard.Poll() == Key::kEscape) loader.Stopped = true;
+  for (const std::string& name : FindFiles(station.Drives, SourceDirectory(loader) + "\\*.IFF")) {
+    if (!LoadFormat(loader, name) || station.Keyboard.Poll() == Key::kEscape) return;
   }
 }
 

@@ -1,9 +1,9 @@
 #include "utilities/conversion_table.h"
 
-#include "backup/directory_search.h"
 #include "base/number_text.h"
 #include "base/text.h"
 #include "clients/file_exists.h"
+#include "station/directory_search.h"
 
 namespace zevro {
 namespace {
@@ -51,13 +51,7 @@ std::vector<ConversionRow> ReadConversionTable(std::span<const TableEntry> table
 }
 
 std::vector<std::string> MatchingFiles(FrameState& frame, const std::string& pattern) {
-  constexpr int kNoFile = attribute::kVolumeLabel | attribute::kDirectory;
-  std::vector<std::string> names;
-  DirectorySearch search{.DirSearchName = frame.Common.DataPath + pattern};
-  for (DirFindFirst(frame.Station.Drives, search); !search.DirSearchEnd; DirFindNext(search)) {
-    if ((search.DirSearchAttribute & kNoFile) == 0) names.push_back(search.DirSearchName);
-  }
-  return names;
+  return FindFiles(frame.Station.Drives, frame.Common.DataPath + pattern);
 }
 
 std::vector<std::string> DataFilesOf(FrameState& frame, const ConversionRow& row) {

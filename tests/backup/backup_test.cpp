@@ -1,6 +1,5 @@
 #include <fcntl.h>
 
-#include "backup/directory_search.h"
 #include "backup/dos_services.h"
 #include "diskette_test.h"
 #include "station/host_file.h"
@@ -87,6 +86,7 @@ TEST_F(BackupTest, RefusesABadRequestBeforeAnythingIsTouched) {
   } cases[] = {
       {{R"(C:\SRC\*.BAK)", "A:"}, "(RC =-1   IORC = 0)", R"(Unable to locate C:\SRC\*.BAK.)"},
       {{R"(C:\SRC\A.DAT\.)", R"(C:\SRC)", false, false}, "(RC =-1 ", "Unable to locate"},
+      {{R"(C:\SRC)", "A:"}, "(RC =-1 ", R"(Unable to locate C:\SRC.)"},
       {{R"(C:\SRC\*.*)", R"(C:\SAVE)"}, "(RC =-5 ", "Invalid floppy drive (C:)."},
       {{R"(C:\SRC\*.*)", R"(\SAVE)"}, "(RC =-5 ", "Invalid floppy drive ()."},
       {{R"(C:\SRC\*.*)", "Q:"}, "(RC =-5 ", "Invalid floppy drive (Q:)."},
@@ -223,26 +223,6 @@ TEST_F(BackupTest, AnErrorIsReportedAndTheThirdEndsTheWork) {
   EXPECT_EQ(Run("ZEFBACK"), "");
   EXPECT_TRUE(Shows("*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***"));
   EXPECT_FALSE(Drives().Verify());
-}
-
-TEST_F(BackupTest, TheSearchDeliversHiddenFilesAndDirectoriesButNoLabel) {
-  Fill("A", {{"LONGNAME.EXT", ""}, {"HIDDEN", ""}});
-  Drives().SetAttributes("A:HIDDEN", attribute::kHidden);
-  Drives().MakeDirectory("A:DIR.X");
-  Drives().SetVolumeLabel('A', "LABEL");
-  WriteHostFile(HostPath("A/DIR.X/WITH.EXT"), "");
-  const auto found = [&](const std::string& specification) {
-    std::string names;
-    DirectorySearch search{.DirSearchName = specification};
-    for (DirFindFirst(Drives(), search); !search.DirSearchEnd; DirFindNext(search)) {
-      names += search.DirSearchName + "/" + std::to_string(search.DirSearchAttribute) + " ";
-    }
-    DirFindNext(search);
-    return names + search.DirSearchName;
-  };
-  EXPECT_EQ(found("A:*"), "DIR.X/16 HIDDEN/2 LONGNAME.EXT/32 ");
-  EXPECT_EQ(found(R"(A:\DIR.X\*)"), "./16 ../16 ");
-  EXPECT_EQ(found(R"(A:\NONE\*)") + found("Q:*"), "");
 }
 
 TEST_F(BackupTest, TheServicesAnswerWithDosResults) {

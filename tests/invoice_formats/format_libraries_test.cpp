@@ -118,24 +118,6 @@ TEST_F(IffFileTest, OnlyTheSumOfAllBytesBeforeItIsARightChecksum) {
   }
 }
 
-TEST_F(FormatLibraryTest, TheSearchFindsHiddenFilesAndDirectoriesToo) {
-  for (const char* name : {"IFF/A.IFF", "IFF/A.TXT", "IFF/B.IFF", "IFF/C.IFF/X"}) Put(name, "x");
-  Drives.SetAttributes("IFF\\B.IFF", attribute::kHidden | attribute::kSystem);
-  IffSearch search;
-  const auto names = [&](const std::string& specification) {
-    std::vector<std::string> found;
-    auto entry = IffFindFirst(Drives, specification, search);
-    for (; entry; entry = IffFindNext(search)) found.push_back(entry->Name);
-    return found;
-  };
-  EXPECT_EQ(IffFindNext(search), std::nullopt);
-  EXPECT_THAT(names("IFF\\*.IFF"), ElementsAre("A.IFF", "B.IFF", "C.IFF"));
-  EXPECT_THAT(names("IFF\\A"), ElementsAre("A.IFF", "A.TXT"));
-  EXPECT_THAT(names("IFF\\A."), IsEmpty());
-  IffFindFirst(Drives, "IFF\\*.IFF", search);
-  EXPECT_THAT(names("NOWHERE\\*.IFF"), IsEmpty());
-}
-
 TEST_F(FormatLibraryTest, ACopyHasTheBytesAndDateOfItsSourceAndEscStopsItOnlyOnRequest) {
   const struct {
     int Size;

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "drives_fixture.h"
+#include "station/directory_search.h"
 #include "station/network.h"
 
 namespace zevro::test {
@@ -13,6 +14,26 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using DirectoryTest = DrivesFixture;
+
+TEST_F(DirectoryTest, TheStepwiseSearchDeliversHiddenFilesAndDirectoriesButNoLabel) {
+  drives.MakeDirectory("A:DIR.X");
+  for (const char* name : {"A:LONGNAME.EXT", "A:HIDDEN", R"(A:\DIR.X\WITH.EXT)"}) Put(name, "");
+  drives.SetAttributes("A:HIDDEN", kHidden | kSystem);
+  drives.SetVolumeLabel('A', "LABEL");
+  const auto found = [&](const std::string& specification) {
+    std::string names;
+    DirectorySearch search{.DirSearchName = specification};
+    for (DirFindFirst(drives, search); !search.DirSearchEnd; DirFindNext(search)) {
+      names += search.DirSearchName + "/" + std::to_string(search.DirSearchAttribute) + " ";
+    }
+    DirFindNext(search);
+    return names + search.DirSearchName;
+  };
+  EXPECT_EQ(found("A:*"), "DIR.X/16 HIDDEN/6 LONGNAME.EXT/32 ");
+  EXPECT_EQ(found(R"(A:\DIR.X\*)"), "./16 ../16 ");
+  EXPECT_EQ(found(R"(A:\NONE\*)") + found("Q:*") + found("A:LONGNAME."), "");
+  EXPECT_THAT(FindFiles(drives, "A:*"), ElementsAre("HIDDEN", "LONGNAME.EXT"));
+}
 
 TEST_F(DirectoryTest, WildcardsAreThoseOfDos) {
   for (const char* name : {"PBLOG", "PBLOG1.DAT", "PBLOG12.DAT", "JOB.IDX", "longer name.txt",

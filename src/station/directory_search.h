@@ -10,6 +10,8 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "station/drives.h"
 
@@ -23,9 +25,15 @@ struct DirectorySearch {
   std::deque<DirectoryEntry> Remaining = {};
 };
 
-// A specification without any "." gets ".*". A drive or directory that does not exist has no
-// entries. One that cannot be read throws its DiskError, so that it never passes for empty.
+// A specification without any "." gets ".*". Every search begins with this.
+std::string WithAnyExtension(std::string_view specification);
+
+// A drive or directory that does not exist has no entries. One that cannot be read throws its
+// DiskError, so that it never passes for empty.
 void DirFindFirst(Drives& drives, DirectorySearch& search);
 void DirFindNext(DirectorySearch& search);
+
+// A whole search: the names that it delivers, without the directories.
+std::vector<std::string> FindFiles(Drives& drives, const std::string& specification);
 
 }  // namespace zevro

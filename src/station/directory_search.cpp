@@ -1,7 +1,6 @@
-#include "backup/directory_search.h"
+#include "station/directory_search.h"
 
 #include <utility>
-#include <vector>
 
 #include "base/text.h"
 
@@ -21,10 +20,12 @@ std::vector<DirectoryEntry> Matches(Drives& drives, const std::string& specifica
 
 }  // namespace
 
+std::string WithAnyExtension(std::string_view specification) {
+  return std::string(TrimRight(specification)) + (Contains(specification, ".") ? "" : ".*");
+}
+
 void DirFindFirst(Drives& drives, DirectorySearch& search) {
-  std::string specification(TrimRight(search.DirSearchName));
-  if (!Contains(specification, ".")) specification += ".*";
-  const std::vector<DirectoryEntry> found = Matches(drives, specification);
+  const std::vector<DirectoryEntry> found = Matches(drives, WithAnyExtension(search.DirSearchName));
   search.Remaining.assign(found.begin(), found.end());
   DirFindNext(search);
 }
@@ -36,6 +37,16 @@ void DirFindNext(DirectorySearch& search) {
   search.DirSearchName = std::move(search.Remaining.front().Name);
   search.DirSearchAttribute = search.Remaining.front().Attributes;
   search.Remaining.pop_front();
+}
+
+std::vector<std::string> FindFiles(Drives& drives, const std::string& specification) {
+  std::vector<std::string> names;
+  DirectorySearch search{.DirSearchName = specification};
+  for (DirFindFirst(drives, search); !search.DirSearchEnd; DirFindNext(search)) {
+    const bool is_file = (search.DirSearchAttribute & attribute::kDirectory) == 0;
+    if (is_file) names.push_back(search.DirSearchName);
+  }
+  return names;
 }
 
 }  // namespace zevro
