@@ -56,6 +56,15 @@ int MakeDisketteReady(Backup& backup) {
   return CriticalErrorTrap([&] { WriteSetFile(transfer, /*last_diskette=*/false); });
 }
 
+// A backup deletes and replaces what it finds, so it must reach neither its source nor the data in
+// use, by whatever name or drive.
+ReturnCode CheckDestination(Transfer& transfer) {
+  if (CopiesOntoItself(transfer)) return ReturnCode::kSameDirectory;
+  const bool is_data_path =
+      transfer.Drives.IsSameDirectory(transfer.Destination.Path(), transfer.Frame.Common.DataPath);
+  return is_data_path ? ReturnCode::kIntoDataPath : ReturnCode::kDone;
+}
+
 // Returns 0 when the diskette in the drive is accepted, and otherwise why not. Sets RC when no
 // other diskette would do better.
 int TryDiskette(Backup& backup) {
@@ -65,7 +74,7 @@ int TryDiskette(Backup& backup) {
   decltype(transfer.AcceptedMedium) medium;
   int result = CriticalErrorTrap([&] {
     medium = transfer.Drives.MediumIn(drive.front());
-    if (CopiesOntoItself(transfer)) transfer.RC = ReturnCode::kSameDirectory;
+    transfer.RC = CheckDestination(transfer);
     in_set = transfer.DiskNumber > 0 && IsOfCurrentSet(transfer, drive);
     if (!in_set && transfer.RC == ReturnCode::kDone) CreateSetFile(transfer);
   });

@@ -131,8 +131,9 @@ void CloseSet(Transfer& transfer) {
 
   transfer.IORC = result;
   const bool failed = outcome != ReturnCode::kDone && outcome != ReturnCode::kStopped;
-  const bool by_diskette =
-      outcome == ReturnCode::kCannotMark || outcome == ReturnCode::kSameDirectory;
+  const bool by_diskette = outcome == ReturnCode::kCannotMark ||
+                           outcome == ReturnCode::kSameDirectory ||
+                           outcome == ReturnCode::kIntoDataPath;
   if (failed && !by_diskette) transfer.RC = ReturnCode::kBackupFailed;
 }
 

@@ -46,6 +46,8 @@ std::string ReturnCodeText(const Transfer& transfer) {
     case ReturnCode::kCannotSplit:
     case ReturnCode::kCannotMark:
       return "Possible bad diskette.  Reformat or replace and try again.";
+    case ReturnCode::kIntoDataPath:
+      return "A backup may not go into the data path.  Choose another destination.";
     default: return "Internal error.";
   }
 }

@@ -70,11 +70,18 @@ void ShowDriveWording(MaintenanceFrame& frame) {
   frame.Screen.PrintAt(15, 10, IsRestore(frame) ? "source drive     " : "destination drive");
 }
 
-// Judged by where the destination leads. One that leads nowhere is judged as it was typed.
-bool IsProtectedDirectory(const Drives& drives, std::string_view destination) {
+// Judged by where the destination leads: another drive may stand for the same folder, and the data
+// path may have any name. A destination that leads nowhere is judged as it was typed.
+bool IsProtectedDirectory(const FrameState& frame, std::string_view destination) {
+  Drives& drives = frame.Station.Drives;
   std::string path = Upcase(DestinationSpecification(destination));
-  CriticalErrorTrap([&] { path = drives.FullName(path); });
-  return Contains(path, "\\DATA") || Contains(path, "\\ZEVRO");
+  bool in_use = false;
+  CriticalErrorTrap([&] {
+    path = drives.FullName(path);
+    in_use =
+        drives.IsSameDirectory(path, ".") || drives.IsSameDirectory(path, frame.Common.DataPath);
+  });
+  return in_use || Contains(path, "\\DATA") || Contains(path, "\\ZEVRO");
 }
 
 void RefuseDestination(MaintenanceFrame& frame, std::string_view message) {
@@ -89,7 +96,7 @@ void RefuseDestination(MaintenanceFrame& frame, std::string_view message) {
 
 void CheckRestoreDestination(MaintenanceFrame& frame) {
   const std::string_view destination = FieldValue(frame, kDestination);
-  if (IsRestore(frame) && IsProtectedDirectory(frame.Station.Drives, destination)) {
+  if (IsRestore(frame) && IsProtectedDirectory(frame, destination)) {
     RefuseDestination(frame,
                       R"( Selective restore not allowed for \DATA or \ZEVRO.  Press <Esc>. )");
   } else if (HasWildcards(destination)) {

@@ -32,6 +32,7 @@ enum class ReturnCode {
   kBadRequest = -12,
   kBackupFailed = -13,  // one file did; its own code is the FileResult
   kSameDirectory = -14,
+  kIntoDataPath = -15,
 };
 
 // One side of the transfer.

@@ -114,6 +114,18 @@ TEST_F(BackupTest, RefusesABadRequestBeforeAnythingIsTouched) {
   EXPECT_EQ(FilesIn("C/SRC"), files);
 }
 
+TEST_F(BackupTest, NeverGoesIntoTheDataPath) {
+  Fill("C/SRC", {{"CLIENT.DAT", "stale"}, {"ZEVROOPR.DAT", "forged"}});
+  Configure("drive.D = C/ZEVRO/DATA\ndrive.D.diskette = yes");
+  const Files data = FilesIn("C/ZEVRO/DATA");
+  for (const auto& [destination, floppy] : {std::pair{"DATA", false}, {"D:", true}}) {
+    Type("<Enter>");
+    ThenAnswer("A backup may not go into the data path.");
+    Perform({.Source = kBackup.Source, .Destination = destination, .Floppy = floppy});
+    EXPECT_TRUE(FilesIn("C/ZEVRO/DATA") == data) << destination;
+  }
+}
+
 TEST_F(BackupTest, OnAFixedDiskNothingIsErasedAndTheListScrolls) {
   Files files;
   for (char letter = 'A'; letter <= 'L'; ++letter) files[{letter}] = {letter};

@@ -30,9 +30,12 @@ TEST_F(SelectiveBackupTest, RefusesWildcardsAndEveryWayIntoTheDataAndEscapeReque
     Type("<Esc>");
     ThenCursorIsAt(13, 29);
   };
+  Configure("drive.D = C/ZEVRO\ndrive.E = C/BOOKS");
+  WriteHostFile(HostPath("C/BOOKS/CLIENT.DAT"), "");
+  Common.DataPath = R"(C:\BOOKS\)";
   Type("r<Enter>a:*.*<Enter>");
-  for (const char* destination :
-       {R"(c:\zevro2)", R"(f:\data\*.*)", "data", ".", "c:data", R"(..\data)", "a:data"}) {
+  for (const char* destination : {R"(c:\zevro2)", R"(f:\data\*.*)", "data", ".", "c:data",
+                                  R"(..\data)", "a:data", "d:", "e:", R"(\books)"}) {
     expect_refusal(destination, R"(Selective restore not allowed for \DATA or \ZEVRO.)");
   }
   expect_refusal(R"(c:\save\*.*)",
