@@ -15,7 +15,7 @@ constexpr int kReadSize = 4096;
 
 // In short lines, for a narrow window.
 constexpr std::string_view kEnlargeRequest =
-    "Please enlarge this window\r\nto 80 columns by 25 rows.";
+    "Please enlarge this window\r\nto 80 columns by 25 rows,\r\nor go back with Esc.";
 
 // A serial line reports no size, and is taken on trust.
 bool WindowIsTooSmall() {
@@ -94,7 +94,7 @@ Key HostTerminal::NextKey(Deadline deadline) {
   return key;
 }
 
-Key HostTerminal::TakeKey() { return too_small_ ? Key::kNone : decoder_.Take(); }
+Key HostTerminal::TakeKey() { return too_small_ ? decoder_.SkipToEscape() : decoder_.Take(); }
 
 // A key that has begun to arrive is seen to its end, even past the deadline: otherwise a program
 // that discards the waiting keys would miss an Esc among them.

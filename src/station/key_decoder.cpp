@@ -1,5 +1,6 @@
 #include "station/key_decoder.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "base/code_page.h"
@@ -57,6 +58,13 @@ Key KeyDecoder::Take() {
   const Key key = keys_.front();
   keys_.pop_front();
   return key;
+}
+
+Key KeyDecoder::SkipToEscape() {
+  const auto escape = std::ranges::find(keys_, Key::kEscape);
+  if (escape == keys_.end()) return Key::kNone;
+  keys_.erase(keys_.begin(), escape);
+  return Take();
 }
 
 void KeyDecoder::Add(char byte) {

@@ -29,6 +29,9 @@ class KeyDecoder {
   // The oldest key that is complete, or Key::kNone.
   Key Take();
 
+  // The oldest Esc, for which the keys before it are dropped; Key::kNone when there is none.
+  Key SkipToEscape();
+
   // Whether, since the last call, a character was typed that the code page has no place for.
   bool TakeRefusal() { return std::exchange(refused_, false); }
 

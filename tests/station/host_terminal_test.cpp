@@ -84,6 +84,16 @@ TEST(HostTerminalTest, SmallWindowHoldsTheWorkUntilItIsEnlarged) {
   EXPECT_TRUE(session.WaitUntilGone("Please enlarge"));
 }
 
+TEST(HostTerminalTest, EscapeActsInASmallWindowAndDropsTheKeysBeforeIt) {
+  TmuxSession session(Probe(), 80, 24);
+  ASSERT_TRUE(session.WaitFor("Please enlarge"));
+  session.Keys("q C-c a");
+  session.Text("€");  // its bell shows that the keys before it have been read
+  ASSERT_TRUE(session.WaitUntil([&] { return session.Property("#{window_bell_flag}") == "1"; }));
+  session.Resize(80, 25);
+  EXPECT_TRUE(session.WaitFor("keys: 27 97"));
+}
+
 TEST(HostTerminalTest, NormalEndLeavesTheLastMessageAboveThePrompt) {
   TmuxSession session(Watched(Probe()));
   ASSERT_TRUE(session.WaitFor("corner"));
