@@ -65,7 +65,9 @@ void OnHangUp(int /*signal*/) { handler_state.HungUp = 1; }
 
 void OnResize(int /*signal*/) { handler_state.Disturbed = 1; }
 
-// While the process stood still, the shell has had the terminal and set its own mode.
+// While the process stood still, the shell has had the terminal and set its own mode. Continued in
+// the background, it stops here again until it has the terminal; so this handler holds no signal
+// back, neither the one that stops it nor one that is to end it meanwhile.
 void OnContinue(int /*signal*/) {
   const int interrupted_errno = errno;
   tcsetattr(STDIN_FILENO, TCSANOW, &handler_state.Changed);
@@ -82,6 +84,7 @@ void Handle(int signal, void (*handler)(int)) {
   action.sa_handler = handler;
   action.sa_flags = SA_RESTART | SA_ONSTACK;
   sigfillset(&action.sa_mask);
+  if (handler == OnContinue) sigemptyset(&action.sa_mask);
   sigaction(signal, &action, nullptr);
 }
 

@@ -113,6 +113,17 @@ TEST(HostTerminalTest, SignalsPutTheTerminalBack) {
   }
 }
 
+TEST(HostTerminalTest, ContinuedInTheBackgroundItWaitsForTheTerminal) {
+  const std::string jobs = Probe() + "; bg; wait %1; echo stopped by $?; read; fg";
+  TmuxSession session("bash --norc -i -c " + ShellQuoted(jobs));
+  ASSERT_TRUE(session.WaitFor("corner"));
+  ASSERT_EQ(kill(ProcessOf(session), SIGSTOP), 0);
+  ASSERT_TRUE(session.WaitFor("stopped by " + std::to_string(128 + SIGTTOU)));
+  session.Text("\na");
+  EXPECT_TRUE(session.WaitFor("keys: 97"));
+  EXPECT_TRUE(session.WaitUntilGone("stopped by"));
+}
+
 // The shell that ignores the signal passes none on, so the probe has only its input to go by.
 TEST(HostTerminalTest, HangUpEndsAWaitAndLongWork) {
   for (const auto& [keys, sign] : {std::pair("a", "keys: 97"), std::pair("w", "counting")}) {
