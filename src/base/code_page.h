@@ -11,8 +11,6 @@ namespace glyph {
 inline constexpr char kRightPointer = '\x10';
 inline constexpr char kUpArrow = '\x18';
 inline constexpr char kDownArrow = '\x19';
-inline constexpr char kRightArrow = '\x1A';
-inline constexpr char kLeftArrow = '\x1B';
 inline constexpr char kLightShade = '\xB0';
 inline constexpr char kDarkShade = '\xB2';
 inline constexpr char kVertical = '\xB3';

@@ -15,10 +15,11 @@ constexpr char CharacterOf(int code) { return static_cast<char>(code); }
 constexpr int CodeOf(char character) { return static_cast<unsigned char>(character); }
 
 constexpr bool IsDigit(char character) { return character >= '0' && character <= '9'; }
-constexpr bool IsLetterOrDigit(char character) {
-  return IsDigit(character) || (character >= 'A' && character <= 'Z') ||
-         (character >= 'a' && character <= 'z');
+constexpr bool IsLetter(char character) {
+  return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
 }
+constexpr bool IsLetterOrDigit(char character) { return IsLetter(character) || IsDigit(character); }
+constexpr bool IsControl(char character) { return CodeOf(character) < ' '; }
 bool IsAllDigits(std::string_view text);  // false for an empty text
 bool IsBlank(std::string_view text);      // true for an empty text
 bool IsAllNul(std::string_view text);     // true for an empty text

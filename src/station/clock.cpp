@@ -33,8 +33,12 @@ DateTime HostTime() { return LocalTime(std::time(nullptr)); }
 DateTime LocalTime(std::time_t moment) {
   std::tm local{};
   localtime_r(&moment, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec};
+  return {local.tm_year + kHostBaseYear,
+          local.tm_mon + 1,
+          local.tm_mday,
+          local.tm_hour,
+          local.tm_min,
+          local.tm_sec};
 }
 
 DateTime Clock::Now() const { return FromSeconds(ToSeconds(source_()) + offset_); }

@@ -12,6 +12,8 @@
 
 namespace zevro {
 
+inline constexpr int kHostBaseYear = 1900;  // from which the host counts its years
+
 // The host's local time. Tests hand the clock another source.
 DateTime HostTime();
 

@@ -10,11 +10,8 @@
 namespace zevro {
 namespace {
 
-bool IsLetter(char character) { return Upcase(character) >= 'A' && Upcase(character) <= 'Z'; }
-
 bool IsPatternCharacter(char character) {
-  return IsLetter(character) || IsDigit(character) ||
-         Contains("!#$%&'()-@^_`{}~*?", {&character, 1});
+  return IsLetterOrDigit(character) || Contains("!#$%&'()-@^_`{}~*?", {&character, 1});
 }
 
 std::pair<std::string_view, std::string_view> BaseAndExtension(std::string_view name) {

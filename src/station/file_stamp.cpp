@@ -9,7 +9,6 @@ namespace {
 
 constexpr DateTime kEarliest{1980, 1, 1, 0, 0, 0};
 constexpr DateTime kLatest{2107, 12, 31, 23, 59, 58};
-constexpr int kHostBaseYear = 1900;
 
 }  // namespace
 

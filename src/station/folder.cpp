@@ -115,8 +115,9 @@ Descriptor OpenExisting(const Folder& folder, const std::string& host_name, bool
   const int flags = (for_writing ? O_RDWR : O_RDONLY) | O_NOFOLLOW;
   int result = folder.Host.Open(folder.Handle.Number(), host_name, flags | O_NONBLOCK, 0);
   // A file server has lent the file to a client, and needs a moment to get it back.
-  if (result == -EWOULDBLOCK)
+  if (result == -EWOULDBLOCK) {
     result = folder.Host.Open(folder.Handle.Number(), host_name, flags, 0);
+  }
   if (result == -ENOENT) return {};
   Descriptor file(Checked(result, folder.Subject));
   const HostStatus status = StatusOf(folder, file);

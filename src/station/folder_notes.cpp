@@ -64,8 +64,7 @@ void WriteNotes(const Folder& folder, const std::string& text) {
 }  // namespace
 
 bool IsValidLabel(std::string_view label) {
-  return label.size() <= kLabelLength &&
-         std::ranges::none_of(label, [](char character) { return CodeOf(character) < ' '; });
+  return label.size() <= kLabelLength && std::ranges::none_of(label, IsControl);
 }
 
 FolderNotes ReadNotes(const Folder& folder) {

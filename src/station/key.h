@@ -55,6 +55,6 @@ constexpr char KeyCharacter(Key key) { return CharacterOf(static_cast<int>(key) 
 constexpr int ScanCode(Key key) { return static_cast<int>(key) >> 8; }
 
 // Whether the key stands for a character that may be typed into a field.
-constexpr bool IsPrintable(Key key) { return CodeOf(KeyCharacter(key)) >= ' '; }
+constexpr bool IsPrintable(Key key) { return !IsControl(KeyCharacter(key)); }
 
 }  // namespace zevro

@@ -18,8 +18,6 @@ constexpr char kDel = '\x7F';
 constexpr std::chrono::milliseconds kEscapeGrace{35};
 constexpr std::chrono::milliseconds kSequenceGrace{500};
 
-bool IsControl(char byte) { return CodeOf(byte) < ' '; }
-
 // 0 for ASCII, 1 inside a UTF-8 character, and that character's length at its start.
 int LeadingOnes(char byte) { return std::countl_one(static_cast<unsigned char>(byte)); }
 

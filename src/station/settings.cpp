@@ -92,7 +92,7 @@ constexpr std::string_view kDrivePrefix = "drive.";
 std::optional<char> DriveLetterIn(const std::string& key) {
   if (!key.starts_with(kDrivePrefix)) return std::nullopt;
   const char letter = Upcase(key[kDrivePrefix.size()]);
-  return letter >= 'A' && letter <= 'Z' ? std::optional(letter) : std::nullopt;
+  return IsLetter(letter) ? std::optional(letter) : std::nullopt;
 }
 
 bool ApplyToDrive(const Line& line, DriveSettings& drive) {
@@ -145,7 +145,7 @@ std::string WithoutComment(std::string text) {
 bool Split(const std::string& text, Line& line) {
   const std::string setting = WithoutComment(text);
   if (setting.empty()) return false;
-  if (std::ranges::any_of(setting, [](char character) { return CodeOf(character) < ' '; })) {
+  if (std::ranges::any_of(setting, IsControl)) {
     Refuse(line, "there is a control character in it");
   }
   const std::size_t equals = setting.find('=');

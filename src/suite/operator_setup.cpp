@@ -16,8 +16,7 @@ namespace layout = operator_record;
 // The message never repeats the text, which may be a password.
 std::string TextFor(Field field, std::string_view utf8, const std::string& what) {
   std::string text = FromUtf8(utf8).value_or("");
-  const auto is_control = [](char character) { return CodeOf(character) < ' '; };
-  if (IsBlank(text) || Length(text) > field.Width || std::ranges::any_of(text, is_control)) {
+  if (IsBlank(text) || Length(text) > field.Width || std::ranges::any_of(text, IsControl)) {
     Raise(ErrorNumber::kIllegalValue,
           what + " must be 1 to " + std::to_string(field.Width) + " characters of code page 437.");
   }

@@ -72,8 +72,9 @@ class DrivesFixture : public testing::Test {
 
   std::vector<std::string> Found(std::string_view pattern, int attributes = 0) {
     std::vector<std::string> names;
-    for (const DirectoryEntry& entry : drives.Find(pattern, attributes))
+    for (const DirectoryEntry& entry : drives.Find(pattern, attributes)) {
       names.push_back(entry.Name);
+    }
     return names;
   }
 
