@@ -229,11 +229,4 @@ InputExit ReadAnswer(MaintenanceFrame& frame, int column, std::string& answer) {
   return RtFieldInput(frame.Station, input, answer).ExitCode;
 }
 
-void ShowCommandLine(FrameState& frame, std::string_view text) {
-  ClearStatusLines(frame);
-  UseMessageColours(frame);
-  ShowMessage(frame, kCommandRow, text);
-  UseTextColours(frame);
-}
-
 }  // namespace zevro

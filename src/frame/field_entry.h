@@ -15,7 +15,4 @@ namespace zevro {
 // Reads a one-character answer at a place on row 25, in upper case. It starts from `answer`.
 InputExit ReadAnswer(MaintenanceFrame& frame, int column, std::string& answer);
 
-// Blanks the status lines and shows the text on row 24, in the message colours.
-void ShowCommandLine(FrameState& frame, std::string_view text);
-
 }  // namespace zevro

@@ -25,8 +25,9 @@ bool IsAllowed(const FieldSpec& field, const std::string& value) {
 
 bool IsWithinLimits(const FieldSpec& field, const std::string& value) {
   const bool unlimited = field.High == kNoHighLimit;
-  if (field.Type == FieldType::kText)
+  if (field.Type == FieldType::kText) {
     return value >= field.Low && (unlimited || value <= field.High);
+  }
   // A number without a high limit has no low one either.
   const double number = NumberValue(value);
   return unlimited || (number >= NumberValue(field.Low) && number <= NumberValue(field.High));

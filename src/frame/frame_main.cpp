@@ -20,7 +20,7 @@ void OpenFilesBanner(MaintenanceFrame& frame, const ScreenDescription& descripti
   frame.Common.ScreenTitle = description.Title;
   ResetScreen(frame);
   UseMessageColours(frame);
-  ShowMessage(frame, 10, "*** Opening files ***");
+  ShowMessage(frame, kBannerRow, "*** Opening files ***");
   UseTextColours(frame);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "frame/field_entry.h"
+#include "frame/screen_helpers.h"
 
 namespace zevro {
 namespace {

@@ -59,10 +59,17 @@ Key ShowMessageAndWait(FrameState& frame, std::string_view text) {
   return key;
 }
 
+void ShowCommandLine(FrameState& frame, std::string_view text) {
+  ClearStatusLines(frame);
+  UseMessageColours(frame);
+  ShowMessage(frame, kCommandRow, text);
+  UseTextColours(frame);
+}
+
 void ShowLoadingMessage(FrameState& frame) {
   frame.Screen.HideCursor();
   UseTextColours(frame);
-  ShowMessage(frame, 10, "Loading next program.");
+  ShowMessage(frame, kBannerRow, "Loading next program.");
 }
 
 Key WaitKey(FrameState& frame) { return RtReadAnswer(frame.Station); }

@@ -14,6 +14,9 @@ namespace zevro {
 // The last column that is blanked with a row.
 inline constexpr int kLastTextColumn = 79;
 
+// Where a program says that it is opening its files, or loading the next program.
+inline constexpr int kBannerRow = 10;
+
 void UseHeadingColours(FrameState& frame);
 void UseMenuColours(FrameState& frame);
 void UseTextColours(FrameState& frame);
@@ -44,7 +47,10 @@ void ClearAndShowMessage(FrameState& frame, std::string_view text);
 // The same until Enter or Esc is pressed; returns which.
 Key ShowMessageAndWait(FrameState& frame, std::string_view text);
 
-// "Loading next program.", on row 10.
+// Blanks the status lines and shows the text on row 24, in the message colours.
+void ShowCommandLine(FrameState& frame, std::string_view text);
+
+// "Loading next program.", on the banner row.
 void ShowLoadingMessage(FrameState& frame);
 
 Key WaitKey(FrameState& frame);

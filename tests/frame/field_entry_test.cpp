@@ -80,8 +80,9 @@ TEST_F(FieldEntryTest, FreeDecimalsAreKeptAsTyped) {
 }
 
 TEST_F(FieldEntryTest, TheLookupListJumpsToWhatIsTypedAndItsChoiceIsChecked) {
-  for (int code = 10; code < 40; ++code)
+  for (int code = 10; code < 40; ++code) {
     AddRecord("EMPLOYEE", "0" + std::to_string(code) + "Maker");
+  }
   AddRecord("EMPLOYEE", "ZEDWren Works");
   Type("<F1>1<Enter>Bolt<Enter><Enter>");
   ThenSee("<Alt-S>=List");
