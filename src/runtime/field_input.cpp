@@ -69,6 +69,9 @@ void DeleteCharacter(Editor& editor) {
 }
 
 bool Edit(Editor& editor, Key key) {
+  // What is left of a refused password cannot be seen, and would spoil the next try.
+  if (editor.Input.Hidden && editor.Untouched) editor.Text = Blanks(editor.Input.Length);
+
   int& cursor = editor.Cursor;
   switch (key) {
     case Key::kLeft: cursor = std::max(cursor - 1, 0); break;

@@ -1,7 +1,8 @@
 // The field editor.
 //
 // A field is left only by a key, never by filling up. The first character typed replaces the
-// value; Left, Right, Home, End, Ins, Del and Backspace edit it instead.
+// value; Left, Right, Home, End, Ins, Del and Backspace edit it instead. A hidden value is
+// replaced whatever the first key, unless that leaves the field.
 #pragma once
 
 #include <string>

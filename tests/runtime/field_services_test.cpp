@@ -111,5 +111,12 @@ TEST_F(FieldInputTest, TheFirstCharacterReplacesAndTheEditingKeysEdit) {
   }
 }
 
+TEST_F(FieldInputTest, NothingOfAHiddenValueSurvivesAnAttemptToRubItOut) {
+  Type("<Backspace*2>pw<Enter>");
+  std::string text = "mistyped";
+  RtFieldInput(Station(), {.Length = 8, .Hidden = true}, text);
+  EXPECT_EQ(text, "pw      ");
+}
+
 }  // namespace
 }  // namespace zevro::test
