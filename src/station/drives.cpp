@@ -124,7 +124,7 @@ bool Drives::Exists(std::string_view name) {
     const NameInFolder place = Locate(name);
     return place.Found && place.Found->Status.IsFile;
   } catch (const DiskError& error) {
-    if (error.Critical()) throw;
+    if (error.Critical() || error.Code() == DosError::kAccessDenied) throw;
     return false;
   }
 }

@@ -72,7 +72,8 @@ class Drives {
   // Flushes and closes the replacement, and puts it in place on the medium.
   void Commit(File replacement);
 
-  // Whether there is a file, not a directory, of this name. Only a critical error is thrown.
+  // Whether there is a file, not a directory, of this name. A critical error is thrown, and so is
+  // "access denied": the file may well be there.
   bool Exists(std::string_view name);
   void Delete(std::string_view name);
   void MakeDirectory(std::string_view name);

@@ -12,8 +12,8 @@
 namespace zevro {
 namespace {
 
-[[noreturn]] void AdviseInit(const std::string& problem) {
-  Raise(ErrorNumber::kRefused, problem + "  \"zevro init\" puts this right.");
+[[noreturn]] void AdviseInit(const std::string& problem, const std::string& condition = "") {
+  Raise(ErrorNumber::kRefused, problem + "  " + condition + "\"zevro init\" puts this right.");
 }
 
 void TakeSettings(const Settings& settings, CommonBlock& common) {
@@ -56,7 +56,9 @@ void FillCommonBlock(FrameState& frame) {
   TakeTerminalConfig(ReadTerminalConfig(frame), settings.Monochrome, frame.Common);
   UnpackSharedContext(frame);
   if (!DataFileExists(frame, kOperatorFile)) {
-    AdviseInit("The data path " + frame.Common.DataPath + " holds no operator file.");
+    // Where a share is only not mounted, init would begin a second set of data in its place.
+    AdviseInit("The data path " + frame.Common.DataPath + " holds no operator file.",
+               frame.NetworkFlag ? "Is the shared folder mounted?  If it is, " : "");
   }
 }
 

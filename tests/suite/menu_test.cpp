@@ -1,6 +1,8 @@
 #include "config/config_files.h"
+#include "operators/operator_file.h"
 #include "suite/init_station.h"
 #include "suite/operator_setup.h"
+#include "suite/standard_files.h"
 #include "support/program_test.h"
 
 namespace zevro::test {
@@ -91,6 +93,14 @@ TEST_F(StarterTest, AMistypedDataPathIsExplainedAndInitResetsIt) {
     EXPECT_THAT(result.MistypedDataPath, HasSubstr(path));
     EXPECT_EQ(Run("ZEVMENU$"), "ZEVLOGON");
   }
+}
+
+TEST_F(StarterTest, AFolderThatMayNotBeEnteredIsNotTakenForOneWithoutData) {
+  const int before = Disk.Operations();
+  ASSERT_TRUE(DataFileExists(Frame(), kOperatorFile));
+  Disk.FailOperation(Disk.Operations() - before, EACCES);
+  EXPECT_THAT([&] { DataFileExists(Frame(), kOperatorFile); },
+              testing::ThrowsMessage<NumberedError>(HasSubstr("denied")));
 }
 
 TEST_F(StarterTest, InitFillsABlankConfigurationWhoseColoursCouldNotBeRead) {
