@@ -8,6 +8,7 @@
 #include "clients/client_files.h"
 #include "config/config_files.h"
 #include "operators/operator_file.h"
+#include "runtime/network_services.h"
 #include "status_report/module_files.h"
 #include "utilities/index_definitions.h"
 #include "utilities/utility_files.h"
@@ -106,6 +107,10 @@ IndexFileHeader DefinedHeader(FrameState& frame, std::string_view file_name) {
 }
 
 void OpenOrCreate(KeyedFile& file) {
+  // Creating empties a file, so nobody else may make and fill it between the look and the deed.
+  const std::string path = PathOf(file.Frame, file.Definition);
+  const NetworkLock lock = RtLockFileSet(file.Frame.Station, path);
+  if (!lock) Raise(ErrorNumber::kRefused, "Another station has locked " + path + ".");
   const bool exists = DataFileExists(file.Frame, file.Definition);
   if (!exists) file.Frame.FileCall.Header = DefinedHeader(file.Frame, file.Definition.Name);
   AccessFile(file, exists ? FileOperation::kOpen : FileOperation::kCreate);

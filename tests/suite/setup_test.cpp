@@ -1,6 +1,7 @@
 #include <map>
 
 #include "runtime/help.h"
+#include "runtime/network_services.h"
 #include "suite/embedded_files.h"
 #include "suite/init_station.h"
 #include "suite/load_records.h"
@@ -73,6 +74,15 @@ TEST_F(SetUpTest, LoadChecksEveryLineBeforeItAddsAny) {
 
   EXPECT_EQ(LoadRecords(Frame(), "PRPOST", "é\r\nb\n"), 2);
   EXPECT_EQ(ReadHostFile(DataFile("PRPOST.DAT")), '\x82' + Blanks(47) + 'b' + Blanks(47));
+}
+
+TEST(SharedSetUpTest, AFileThatAnotherStationIsCreatingIsNotCreatedOverIt) {
+  const TemporaryFolder share;
+  TestStation first({.Share = share.Path(), .Terminal = 1});
+  TestStation second({.Share = share.Path(), .Terminal = 2});
+  const NetworkLock creating = RtLockFileSet(first.Station(), "F:\\DATA\\JTICK");
+  EXPECT_THAT([&] { LoadRecords(second.Frame(), "JTICK", "a"); }, RaisesError(249));
+  EXPECT_FALSE(std::filesystem::exists(second.DataFile("JTICK.DAT")));
 }
 
 TEST_F(SetUpTest, ReindexMendsEveryIndexAndReportsWhatItFinds) {
