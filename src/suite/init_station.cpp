@@ -10,6 +10,7 @@
 #include "config/config_files.h"
 #include "operators/operator_file.h"
 #include "operators/terminal_slots.h"
+#include "record_manager/reindex.h"
 #include "suite/embedded_files.h"
 #include "suite/load_records.h"
 #include "suite/standard_files.h"
@@ -40,6 +41,13 @@ void WriteTextFile(Drives& drives, const EmbeddedFile& embedded) {
   drives.Commit(std::move(file));
 }
 
+// "zevro reindex" needs a station that is set up, so init cannot leave this to it.
+void EnsureIndex(FrameState& frame, const FileDefinition& definition) {
+  const std::string path = PathOf(frame, definition);
+  if (!DataFileExists(frame, definition) || frame.Station.Drives.Exists(path + ".IDX")) return;
+  Reindex(frame.Station.Drives, path, DefinedHeader(frame, definition.Name));
+}
+
 // Inserts the record unless the file has one already. Either way the file's first is then read.
 void EnsureFirstRecord(KeyedFile& file, const RecordBuffer& record) {
   OpenOrCreate(file);
@@ -56,11 +64,13 @@ void EnsureOnlyRecord(FrameState& frame, const FileDefinition& definition,
 }
 
 void PutStandardDataPath(const Settings& settings, RecordBuffer& config) {
+  namespace layout = terminal_config_record;
   const bool shared = IsOnNetwork(settings);
-  config.PutCharacter(terminal_config_record::kDataDrive,
-                      shared ? kSharedDrive : settings.CurrentDrive);
-  config.Put(terminal_config_record::kDataPath,
-             (shared ? "" : settings.CurrentDirectory) + "\\DATA\\");
+  const std::string drive(1, shared ? kSharedDrive : settings.CurrentDrive);
+  // On the share a station must not go on as a single user, whom the others would not see.
+  if (config.Get(layout::kDataDrive) != drive) config.Put(layout::kNetworkType, shared ? "1" : "0");
+  config.Put(layout::kDataDrive, drive);
+  config.Put(layout::kDataPath, (shared ? "" : settings.CurrentDirectory) + "\\DATA\\");
 }
 
 RecordBuffer NewTerminalConfig(const Settings& settings) {
@@ -69,7 +79,6 @@ RecordBuffer NewTerminalConfig(const Settings& settings) {
   PutDisplaySetup(config, /*monochrome=*/true, kMonochromeDisplay);
   PutDisplaySetup(config, /*monochrome=*/false, kColourDisplay);
   PutStandardDataPath(settings, config);
-  config.Put(layout::kNetworkType, IsOnNetwork(settings) ? "1" : "0");
   config.Put(layout::kDateFormat, "1");
   config.Put(layout::kCountry, "0");
   for (int form = 0; form < shared_context::kFormCount; ++form) {
@@ -85,6 +94,7 @@ RecordBuffer NewTerminalConfig(const Settings& settings) {
 void SettleDataPath(FrameState& frame, InitResult& result) {
   const Settings& settings = frame.Station.Settings;
   std::string& data_path = frame.Common.DataPath;
+  EnsureIndex(frame, kTerminalConfigFile);
   KeyedFile config(frame, kTerminalConfigFile);
   EnsureFirstRecord(config, NewTerminalConfig(settings));
   data_path = DataPathOf(config.Record);
@@ -103,6 +113,7 @@ void SettleDataPath(FrameState& frame, InitResult& result) {
 
 void EnsureKeyedFiles(FrameState& frame) {
   const std::vector<StandardFile> standard_files = StandardFiles();
+  EnsureIndex(frame, kIndexDefinitionFile);
   KeyedFile definitions(frame, kIndexDefinitionFile);
   OpenOrCreate(definitions);
   for (const StandardFile& file : standard_files) {
@@ -113,9 +124,11 @@ void EnsureKeyedFiles(FrameState& frame) {
   AccessFile(definitions, FileOperation::kClose);
 
   for (const StandardFile& standard : standard_files) {
-    // The operator file is made last, since it is the sign of a data path that is ready.
-    if (!standard.OpenedHere || standard.Name == kOperatorFile.Name) continue;
+    if (!standard.OpenedHere) continue;
     KeyedFile file(frame, DefinitionNamed(standard.Name));
+    EnsureIndex(frame, file.Definition);
+    // The operator file is made last, since it is the sign of a data path that is ready.
+    if (standard.Name == kOperatorFile.Name) continue;
     if (!DataFileExists(frame, file.Definition)) OpenOrCreate(file);
     AccessFile(file, FileOperation::kClose);
   }

@@ -50,6 +50,16 @@ TEST_F(CommandLineTest, OthersCanReadNothingAndAShareIsWritableByItsGroup) {
   EXPECT_TRUE(fs::exists(Folder / "share/DATA/ZEVROOPR.DAT"));
 }
 
+TEST_F(CommandLineTest, InitJoinsAShareAfterAFalseStartAndWithoutItsIndexes) {
+  EXPECT_EQ(Shell("zevro init").Status, 1);  // broken off at the password
+  Do("echo sesame | zevro init --sample --share share --terminal 1");
+  EXPECT_THAT(Shell("cut -c61,92 station/C/ZEVRO/ZEVROTRM.DAT").Output, HasSubstr("F1"));
+
+  Do("rm share/DATA/*.IDX; zevro --station second init --share share --terminal 2");
+  EXPECT_THAT(Shell("echo 001Again | zevro --station second load EMPLOYEE").Output,
+              HasSubstr("duplicate key"));
+}
+
 TEST_F(CommandLineTest, AFirstDayRunsFromThePasswordThroughTheDateToTheLogoff) {
   Desk desk = Start("zevro; zevro init && echo ask_date = yes >>station/zevro.conf && zevro");
   desk.See("\"zevro init\" puts this right");
