@@ -16,8 +16,9 @@ FileShape ShapeOf(const KeyedFile& file) {
   if (file.Opened) return file.Opened->Shape();
   const std::string name(file.Definition.Name);
   const std::optional<FileShape> shape = DecodeHeader(DefinedHeader(file.Frame, name));
-  if (!shape)
+  if (!shape) {
     Raise(ErrorNumber::kIndexDefinition, "The keys of " + name + " lie outside its record.");
+  }
   return *shape;
 }
 
@@ -38,6 +39,7 @@ std::vector<RecordBuffer> CheckedRecords(KeyedFile& file, std::string_view text)
     };
     const std::optional<std::string> line = FromUtf8(utf8);
     if (!line) refuse("has a character that is not in code page 437");
+    if (line->empty()) refuse("is empty");
     if (Length(*line) > shape.RecordLength) {
       refuse("is longer than a record of " + std::to_string(shape.RecordLength) + " characters");
     }
@@ -52,6 +54,17 @@ std::vector<RecordBuffer> CheckedRecords(KeyedFile& file, std::string_view text)
   return records;
 }
 
+// Whoever loads the rest must know where to go on.
+void InsertLine(KeyedFile& file, const RecordBuffer& record, std::int64_t line) try {
+  file.Record = record;
+  if (AccessFile(file, FileOperation::kInsert) != FileStatus::kDone) {
+    Raise(ErrorNumber::kRecordExists, "Another station has just added the same key.");
+  }
+} catch (const NumberedError& error) {
+  Raise(error.Number(), error.what() + ("  Loading stopped at line " + std::to_string(line)) +
+                            "; the lines before it were added.");
+}
+
 }  // namespace
 
 std::int64_t LoadRecords(FrameState& frame, std::string_view file_name, std::string_view text) {
@@ -64,17 +77,8 @@ std::int64_t LoadRecords(FrameState& frame, std::string_view file_name, std::str
 
   if (!file.Opened) OpenOrCreate(file);
   std::int64_t added = 0;
-  for (const RecordBuffer& record : records) {
-    file.Record = record;
-    if (AccessFile(file, FileOperation::kInsert) != FileStatus::kDone) break;
-    ++added;
-  }
+  for (const RecordBuffer& record : records) InsertLine(file, record, ++added);
   AccessFile(file, FileOperation::kClose);
-  if (added < std::ssize(records)) {
-    Raise(ErrorNumber::kRecordExists, "another station has just added the key of line " +
-                                          std::to_string(added + 1) +
-                                          "; only the lines before it were added.");
-  }
   return added;
 }
 

@@ -61,6 +61,7 @@ TEST_F(SetUpTest, LoadChecksEveryLineBeforeItAddsAny) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
       {"EMCONV", "AAABBB\n12345678", "line 2 is longer"},
       {"EMCONV", "AAABBB\nCCCDDD\n€", "line 3 has a character"},
+      {"EMCONV", "AAABBB\n\n", "line 2 is empty"},
       {"JTICK", "first\nsecond\nfirst", "line 3 has the duplicate key"},
       {"EMPLOYEE", "777New\n001Again", "line 2 has the duplicate key \"001\""},
       {"ZEVROOPR", "x", "zevro operator"},
@@ -74,6 +75,23 @@ TEST_F(SetUpTest, LoadChecksEveryLineBeforeItAddsAny) {
 
   EXPECT_EQ(LoadRecords(Frame(), "PRPOST", "é\r\nb\n"), 2);
   EXPECT_EQ(ReadHostFile(DataFile("PRPOST.DAT")), '\x82' + Blanks(47) + 'b' + Blanks(47));
+}
+
+TEST_F(SetUpTest, ALoadThatFailsOnTheWaySaysWhereItStopped) {
+  std::string lines;
+  for (int code = 100; code < 200; ++code) lines += std::to_string(code) + "AAA\n";
+  Disk.FailOperation(1000, ENOSPC);
+  try {
+    LoadRecords(Frame(), "EMCONV", lines);
+    FAIL() << "no error";
+  } catch (const NumberedError& error) {
+    const std::size_t added = Records("EMCONV").size();
+    EXPECT_GT(added, 0U);
+    // A fault after the record has reached the disk leaves that one in the file as well.
+    EXPECT_THAT(error.what(),
+                testing::AnyOf(HasSubstr("at line " + std::to_string(added + 1) + ";"),
+                               HasSubstr("at line " + std::to_string(added) + ";")));
+  }
 }
 
 TEST(SharedSetUpTest, AFileThatAnotherStationIsCreatingIsNotCreatedOverIt) {
