@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "base/checksum.h"
 #include "base/error.h"
 #include "base/text.h"
 
@@ -20,13 +21,6 @@ enum LogState : std::uint64_t { kFinished = 0, kChanging = 1, kAppending = 2 };
 
 std::size_t IndexSize(const FileShape& shape) {
   return kLogOffset + kLogNumbers * kNumberLength + 2 * shape.RecordLength;
-}
-
-// FNV-1a.
-std::uint64_t Checksum(std::string_view bytes) {
-  std::uint64_t sum = 0xCBF29CE484222325;
-  for (const char byte : bytes) sum = (sum ^ CodeOf(byte)) * 0x100000001B3;
-  return sum;
 }
 
 template <typename... Integers>
@@ -103,8 +97,9 @@ void FinishChange(ChangeLog& log) {
 std::optional<std::vector<RecordPosition>> ChangesSince(const ChangeLog& earlier,
                                                         const ChangeLog& log) {
   const auto entry = [&](std::uint64_t n) { return log.Recent[n % ChangeLog::kRemembered]; };
-  if (earlier.Count > log.Count || log.Count - earlier.Count > ChangeLog::kRemembered)
+  if (earlier.Count > log.Count || log.Count - earlier.Count > ChangeLog::kRemembered) {
     return std::nullopt;
+  }
   const std::uint64_t history_then =
       earlier.Count == log.Count ? log.History : entry(earlier.Count).HistoryBefore;
   if (history_then != earlier.History) return std::nullopt;

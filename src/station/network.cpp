@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "base/checksum.h"
 #include "station/folder.h"
 #include "station/host_file.h"
 
@@ -21,12 +22,9 @@ std::string_view DirectoryOf(std::string_view name) {
 
 std::string_view TextOf(std::string_view name) { return name.substr(DirectoryOf(name).size()); }
 
-// The byte of the lock file that stands for a text, by its FNV-1a hash. All stations on a share
-// must agree on it, so it can never change.
+// The byte of the lock file that stands for a text, on which all stations on a share must agree.
 ByteRange ByteFor(std::string_view text) {
-  std::uint64_t hash = 0xCBF29CE484222325;
-  for (const unsigned char code : text) hash = (hash ^ code) * 0x100000001B3;
-  return {.Start = static_cast<std::int64_t>(hash % kWholeFile.Length)};
+  return {.Start = static_cast<std::int64_t>(Checksum(text) % kWholeFile.Length)};
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ std::string IdFrom(std::string_view utf8) {
 std::string RightsFrom(std::string_view letters) {
   const std::string allowed = Upcase(letters);
   // All menu choices mean every right, also those of the suite's other modules.
-  if (allowed == kRightLetters)
+  if (allowed == kRightLetters) {
     return Repeated(shared_context::kRightGranted, layout::kRights.Width);
+  }
   std::string rights = Repeated('\0', layout::kRights.Width);
   for (const char letter : allowed) {
     if (letter == 'W' || letter == 'X') continue;  // everybody may log off
