@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "base/text.h"
 #include "frame/completion_prompt.h"
 #include "frame/frame_main.h"
 #include "frame/program_names.h"
 #include "frame/screen_helpers.h"
+#include "operators/id_field.h"
 #include "operators/operator_file.h"
 #include "operators/operator_programs.h"
 #include "operators/terminal_slots.h"
@@ -12,11 +12,9 @@
 namespace zevro {
 namespace {
 
-enum ForcedLogoffField { kTargetId = 1, kReason };
+enum ForcedLogoffField { kTargetId = kIdField, kReason };
 
 constexpr std::string_view kLogoutLogName = "ZELOGOUT.DAT";
-constexpr int kRefusalsAllowed = 3;
-constexpr int kNameColumn = 37;
 constexpr int kNoticeRow = 11;
 
 ScreenDescription ForcedLogoffScreen() {
@@ -59,12 +57,6 @@ void ForcedLogoffSetUp(MaintenanceFrame& frame) {
   frame.SingleRecordSwitch = true;
 }
 
-void ShowBesideId(MaintenanceFrame& frame, std::string_view text) {
-  UseTextColours(frame);
-  frame.Screen.PrintAt(frame.Fields[kTargetId].Row, kNameColumn,
-                       LeftJustified(text, kScreenColumns - kNameColumn + 1));
-}
-
 void ForcedLogoffShowFieldExtra(MaintenanceFrame& frame) {
   if (frame.FieldIndex == kTargetId) ShowBesideId(frame, "");
 }
@@ -72,13 +64,7 @@ void ForcedLogoffShowFieldExtra(MaintenanceFrame& frame) {
 void CheckTargetOperatorId(ForcedLogoffProgram& program) {
   MaintenanceFrame& frame = program.Frame;
   if (frame.FieldIndex != kTargetId) return;
-  OperatorFileAccess(program.Operators, FileOperation::kOpen);
-  const bool found = ReadOperator(program.Operators, FieldValue(frame, kTargetId));
-  OperatorFileAccess(program.Operators, FileOperation::kClose);
-  if (found) return ShowBesideId(frame, program.Operators.Record.Get(operator_record::kName));
-
-  ShowBesideId(frame, "** Id not authorized to use ZEVRO **");
-  frame.RefuseFlag = Refusal::kRefused;
+  if (CheckIdField(frame, program.Operators, "** Id not authorized to use ZEVRO **")) return;
   if (++program.TargetTries > kRefusalsAllowed) AbortEntry(frame);
 }
 

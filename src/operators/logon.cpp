@@ -5,6 +5,7 @@
 #include "frame/page_display.h"
 #include "frame/program_names.h"
 #include "frame/screen_helpers.h"
+#include "operators/id_field.h"
 #include "operators/operator_file.h"
 #include "operators/operator_programs.h"
 #include "operators/terminal_slots.h"
@@ -12,10 +13,8 @@
 namespace zevro {
 namespace {
 
-enum LogonField { kOperatorId = 1, kPassword, kNewPassword };
+enum LogonField { kOperatorId = kIdField, kPassword, kNewPassword };
 
-constexpr int kRefusalsAllowed = 3;
-constexpr int kNameColumn = 30;
 constexpr int kNoticeRow = 15;  // and the row below it
 
 ScreenDescription LogonScreen() {
@@ -83,12 +82,6 @@ void ShowNotice(FrameState& frame, std::string_view notice, std::string_view wha
   ShowMessage(frame, kNoticeRow + 1, what_to_press);
 }
 
-void ShowBesideId(MaintenanceFrame& frame, std::string_view text) {
-  UseTextColours(frame);
-  frame.Screen.PrintAt(frame.Fields[kOperatorId].Row, kNameColumn,
-                       LeftJustified(text, kScreenColumns - kNameColumn + 1));
-}
-
 void LogonShowFieldExtra(LogonProgram& program) {
   if (program.Frame.FieldIndex != kOperatorId) return;
   BlankNoticeRows(program.Frame);
@@ -116,17 +109,11 @@ void TakeOperator(LogonProgram& program) {
 }
 
 void CheckOperatorId(LogonProgram& program) {
-  MaintenanceFrame& frame = program.Frame;
-  OperatorFileAccess(program.Operators, FileOperation::kOpen);
-  const bool found = ReadOperator(program.Operators, FieldValue(frame, kOperatorId));
-  OperatorFileAccess(program.Operators, FileOperation::kClose);
-  if (found) {
+  if (CheckIdField(program.Frame, program.Operators, "** ID not authorized to use ZEVRO **")) {
     TakeOperator(program);
-    return ShowBesideId(frame, program.Operators.Record.Get(operator_record::kName));
+  } else if (++program.IdTries > kRefusalsAllowed) {
+    TerminateLogon(program.Frame);
   }
-  ShowBesideId(frame, "** ID not authorized to use ZEVRO **");
-  frame.RefuseFlag = Refusal::kRefused;
-  if (++program.IdTries > kRefusalsAllowed) TerminateLogon(frame);
 }
 
 void CheckPassword(LogonProgram& program) {
