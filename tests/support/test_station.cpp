@@ -27,7 +27,7 @@ void TestStation::Connect() {
   station_ =
       std::make_unique<zevro::Station>(ParseSettings(settings_, folder_.Path()), *this,
                                        real_disk_ ? *real_disk_ : Disk, [this] { return Now; });
-  station_->Network.SetPatience(std::chrono::milliseconds(20));
+  if (!real_disk_) station_->Network.SetPatience(std::chrono::milliseconds(20));
   frame_ = std::make_unique<FrameState>(CallAt(*station_, Common));
 }
 

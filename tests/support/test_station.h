@@ -24,7 +24,8 @@ struct StationOptions {
   bool Sample = false;
   std::optional<std::filesystem::path> Share;
   int Terminal = 0;
-  bool RealDisk = false;  // for benchmarks: no faults, and a flush waits for the medium
+  // For benchmarks and crowds: no faults, and flushes and locks take as long as they really do.
+  bool RealDisk = false;
 };
 
 constexpr Position At(int row, int column) { return {row, column}; }
