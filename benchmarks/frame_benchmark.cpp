@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "base/number_text.h"
-#include "clients/client_files.h"
 #include "ratio.h"
+#include "records/client_files.h"
 #include "suite/standard_files.h"
 #include "support/test_station.h"
 

@@ -7,8 +7,8 @@
 
 #include "base/number_text.h"
 #include "base/text.h"
-#include "clients/client_files.h"
 #include "ratio.h"
+#include "records/client_files.h"
 #include "support/test_station.h"
 
 namespace zevro::bench {

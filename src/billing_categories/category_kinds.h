@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "billing_categories/category_files.h"
 #include "billing_categories/category_screens.h"
 #include "frame/program_names.h"
+#include "records/category_files.h"
 
 namespace zevro {
 

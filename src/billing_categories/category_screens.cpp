@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "billing_categories/category_files.h"
 #include "billing_categories/category_layouts.h"
+#include "records/category_files.h"
 
 namespace zevro {
 namespace {

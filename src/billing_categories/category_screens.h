@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "billing_categories/tax_flags.h"
 #include "frame/program_hooks.h"
+#include "records/tax_flags.h"
 
 namespace zevro {
 

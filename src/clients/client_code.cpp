@@ -2,7 +2,7 @@
 
 #include "base/error.h"
 #include "base/number_text.h"
-#include "clients/client_files.h"
+#include "records/client_files.h"
 
 namespace zevro {
 namespace {

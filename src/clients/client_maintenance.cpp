@@ -3,18 +3,18 @@
 #include <optional>
 
 #include "base/text.h"
-#include "billing_categories/category_files.h"
-#include "billing_categories/tax_flags.h"
 #include "clients/client_code.h"
-#include "clients/client_files.h"
 #include "clients/client_screen.h"
-#include "clients/file_exists.h"
 #include "clients/format_chooser.h"
 #include "clients/job_tax_rules.h"
 #include "frame/frame_main.h"
 #include "frame/page_display.h"
 #include "frame/program_names.h"
 #include "frame/screen_helpers.h"
+#include "records/category_files.h"
+#include "records/client_files.h"
+#include "records/file_exists.h"
+#include "records/tax_flags.h"
 #include "station/dos_name.h"
 
 namespace zevro {

@@ -1,9 +1,9 @@
 // The three pages of the client screen, and the fields that the program's hooks work on.
 #pragma once
 
-#include "billing_categories/tax_flags.h"
-#include "clients/client_files.h"
 #include "frame/program_hooks.h"
+#include "records/client_files.h"
+#include "records/tax_flags.h"
 
 namespace zevro {
 

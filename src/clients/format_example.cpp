@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/text.h"
-#include "clients/file_exists.h"
 #include "frame/plain_files.h"
 #include "frame/screen_helpers.h"
+#include "records/file_exists.h"
 
 namespace zevro {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "base/error.h"
 #include "base/text.h"
-#include "clients/client_files.h"
 #include "frame/screen_helpers.h"
+#include "records/client_files.h"
 
 namespace zevro {
 namespace {

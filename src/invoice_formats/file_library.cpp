@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "clients/file_exists.h"
+#include "records/file_exists.h"
 
 namespace zevro {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "base/number_text.h"
 #include "base/text.h"
-#include "clients/file_exists.h"
 #include "frame/error_trap.h"
 #include "frame/plain_files.h"
 #include "frame/program_names.h"
@@ -12,6 +11,7 @@
 #include "invoice_formats/directory_rights.h"
 #include "invoice_formats/file_library.h"
 #include "invoice_formats/iff_file.h"
+#include "records/file_exists.h"
 #include "station/directory_search.h"
 
 namespace zevro {

@@ -1,6 +1,6 @@
 #include "base/number_text.h"
 #include "base/text.h"
-#include "billing_categories/category_files.h"
+#include "records/category_files.h"
 #include "status_report/module_files.h"
 #include "status_report/page_frame.h"
 #include "status_report/sections.h"

@@ -4,10 +4,10 @@
 
 #include "base/error.h"
 #include "base/text.h"
-#include "billing_categories/category_files.h"
-#include "clients/client_files.h"
 #include "config/config_files.h"
 #include "operators/operator_file.h"
+#include "records/category_files.h"
+#include "records/client_files.h"
 #include "runtime/network_services.h"
 #include "status_report/module_files.h"
 #include "utilities/index_definitions.h"

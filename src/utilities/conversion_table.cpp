@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "base/text.h"
-#include "clients/file_exists.h"
+#include "records/file_exists.h"
 #include "station/directory_search.h"
 
 namespace zevro {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/record_buffer.h"
-#include "clients/client_files.h"
 #include "frame/keyed_file.h"
+#include "records/client_files.h"
 
 namespace zevro {
 

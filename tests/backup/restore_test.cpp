@@ -1,5 +1,5 @@
-#include "clients/client_files.h"
 #include "diskette_test.h"
+#include "records/client_files.h"
 
 namespace zevro::test {
 namespace {

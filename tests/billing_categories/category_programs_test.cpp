@@ -1,5 +1,5 @@
 #include "base/text.h"
-#include "billing_categories/category_files.h"
+#include "records/category_files.h"
 #include "support/program_test.h"
 
 namespace zevro::test {

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "billing_categories/category_files.h"
-#include "clients/client_files.h"
+#include "records/category_files.h"
+#include "records/client_files.h"
 #include "suite/program_table.h"
 #include "support/program_test.h"
 

@@ -1,7 +1,7 @@
 #include "parts_program.h"
 
-#include "clients/client_files.h"
 #include "frame/page_display.h"
+#include "records/client_files.h"
 #include "utilities/index_definitions.h"
 
 namespace zevro::test {

@@ -1,7 +1,7 @@
 // What the status report says, and where on the page.
 #include <set>
 
-#include "clients/client_files.h"
+#include "records/client_files.h"
 #include "status_report/line_format.h"
 #include "status_report/page_frame.h"
 #include "status_report/report_test.h"

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "base/number_text.h"
-#include "clients/client_files.h"
+#include "records/client_files.h"
 #include "suite/operator_setup.h"
 #include "support/program_test.h"
 

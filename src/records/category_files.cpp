@@ -1,4 +1,4 @@
-#include "billing_categories/category_files.h"
+#include "records/category_files.h"
 
 namespace zevro {
 

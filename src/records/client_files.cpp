@@ -1,4 +1,4 @@
-#include "clients/client_files.h"
+#include "records/client_files.h"
 
 namespace zevro {
 

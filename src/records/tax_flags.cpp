@@ -1,8 +1,8 @@
-#include "billing_categories/tax_flags.h"
+#include "records/tax_flags.h"
 
 #include "base/text.h"
-#include "billing_categories/category_files.h"
 #include "frame/screen_helpers.h"
+#include "records/category_files.h"
 
 namespace zevro {
 namespace {

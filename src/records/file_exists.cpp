@@ -1,4 +1,4 @@
-#include "clients/file_exists.h"
+#include "records/file_exists.h"
 
 namespace zevro {
 
