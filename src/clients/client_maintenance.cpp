@@ -149,10 +149,7 @@ void ClientFieldChecks(ClientProgram& program) {
   }
 }
 
-void ClientBuildNewRecord(ClientProgram& program) {
-  AdvanceNextClientCode(program.Parameters, FieldValue(program.Frame, kCode));
-  ClientPackTaxFlags(program);
-}
+void ClientBuildNewRecord(ClientProgram& program) { ClientPackTaxFlags(program); }
 
 // Older records may lack these answers, which are required.
 void ClientPrepareChange(ClientProgram& program) {
@@ -167,11 +164,15 @@ void ClientBuildChangedRecord(ClientProgram& program) {
                        ConfirmJobTaxRules(program.Frame);
 }
 
-// The jobs follow here and nowhere else: any earlier the change may still be refused, and any later
-// the buffer may hold a neighbouring client.
+// The counter and the jobs follow here and nowhere else: any earlier the write may still be
+// refused, and any later the buffer may hold a neighbouring client.
 FileStatus ClientMainFileAccess(ClientProgram& program, FileOperation operation) {
   const FileStatus status = AccessFile(program.Clients, operation);
-  if (operation == FileOperation::kUpdate && status == FileStatus::kDone && program.UpdateJobs) {
+  if (status != FileStatus::kDone) return status;
+  if (operation == FileOperation::kInsert) {
+    AdvanceNextClientCode(program.Parameters, program.Clients.Record.Get(client_record::kCode));
+  }
+  if (operation == FileOperation::kUpdate && program.UpdateJobs) {
     UpdateJobTaxRules(program.Jobs, program.Clients.Record, program.FirstNewTax.value());
   }
   return status;

@@ -170,16 +170,25 @@ TEST_F(ClientMaintenanceTest, TheCounterFollowsTheCodeThatWasTyped) {
     Play("<F1>" + code + kRestOfClient + "<Esc><Esc>");
     EXPECT_EQ(NextCode(), next) << code;
   }
+  EXPECT_EQ(Records("CLIENT").size(), std::size(cases));
+}
+
+TEST_F(ClientMaintenanceTest, TheCounterMovesOnlyWhenTheClientIsWritten) {
+  AddRecord("CLIENT", Client("0012", ""));
   Type(std::string("<F1>12") + kRestOfClient);
   ThenSee("Record already exists.");
-  Play("<Esc*3>");
-  EXPECT_EQ(NextCode(), "0013");
-  EXPECT_EQ(Records("CLIENT").size(), std::size(cases));
+  Type("<Esc>");
+  Then([&] { EXPECT_EQ(NextCode(), "0001"); });
+  Play("13<F9><Esc><Esc>");
+  EXPECT_EQ(NextCode(), "0014");
+  EXPECT_THAT(Records("CLIENT"),
+              ElementsAre(testing::StartsWith("0012"), testing::StartsWith("0013")));
 }
 
 TEST_F(ClientMaintenanceTest, TheCounterIsWrittenAgainWhenAnotherStationCameFirst) {
   RacedDisk disk;
-  disk.OtherStation[1] = [&] { Rewrite(kParameterFile, "01", 2, "0777kept"); };
+  // The counter's write, which follows the two of the client's insert.
+  disk.OtherStation[3] = [&] { Rewrite(kParameterFile, "01", 2, "0777kept"); };
   PlayOn(disk, std::string("<F1>") + kRestOfClient + "<Esc><Esc>");
   EXPECT_THAT(Records("ZEPARM"), ElementsAre("010002kept    "));
 }
