@@ -13,15 +13,22 @@ constexpr double kDefaultRateFactors[] = {1.5, 2.0};
 
 constexpr int DebitAccountOf(int percent_field) { return percent_field + 1; }
 
-// A rate too long for its field stays blank: cut short, it would be billed as another amount.
+// Whether the amount keeps its value when cut to the width: only zeros behind the point may go.
+bool SurvivesCut(std::string_view amount, int width) {
+  const auto kept = static_cast<std::size_t>(width);
+  return amount.size() <= kept ||
+         (amount.find('.') < kept && amount.find_first_not_of('0', kept) == std::string_view::npos);
+}
+
+// A rate that its field would cut to another amount stays blank, so that it is never billed so.
 void FillDefaultRates(MaintenanceFrame& frame, int base_field) {
   const double base_rate = NumberValue(FieldValue(frame, base_field));
   int field = base_field;
   for (const double factor : kDefaultRateFactors) {
     const int width = frame.Fields[++field].Length;
     const std::string rate = FormatAmount(base_rate * factor);
-    if (!IsBlank(FieldValue(frame, field)) || Length(rate) > width) continue;
-    StoreField(frame, field, RightJustified(rate, width));
+    if (!IsBlank(FieldValue(frame, field)) || !SurvivesCut(rate, width)) continue;
+    StoreField(frame, field, RightJustified(rate.substr(0, width), width));
     ShowFieldValue(frame, field);
   }
 }

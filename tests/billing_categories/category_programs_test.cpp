@@ -205,10 +205,10 @@ TEST_F(CategoryTest, BlankRatesDefaultToMultiplesOfTheFirstWhereTheyFit) {
     const char* Keys;
     const char* Rate2;
     const char* Rate3;
-  } cases[] = {{"100<Enter>", "150.00", "200.00"},
-               {"666.66<Enter>", "999.99", ""},
-               {"666.67<Enter>", "", ""},
-               {"700<Enter>120<Up>100<Enter>", "120.00", "200.00"}};
+  } cases[] = {
+      {"100<Enter>", "150.00", "200.00"}, {"666.66<Enter>", "999.99", ""},
+      {"700<Enter>", "1050.0", "1400.0"}, {"750.5<Enter>", "", "1501.0"},
+      {"999.99<Enter>", "", ""},          {"999.99<Enter>120<Up>100<Enter>", "120.00", "200.00"}};
   for (const auto& [keys, rate2, rate3] : cases) {
     Type(std::string("<F1>150<Enter>x<Enter>") + keys);
     ThenRowHas(7, 41, rate2);
