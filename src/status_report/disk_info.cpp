@@ -1,5 +1,6 @@
 // The room that is left for the suite: on the drives of a single-user station, or on the volumes
 // of a network.
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -55,11 +56,15 @@ std::string VolumeNameOfDrive(const Drives& drives, char drive) {
   return name.ends_with(':') ? name : name + ":";
 }
 
+// The file server's volumes, each once, however many drive letters stand for it.
 std::vector<Volume> NetworkVolumeScan(Drives& drives) {
   std::vector<Volume> volumes;
+  const auto listed = [&](const std::string& name) {
+    return std::ranges::find(volumes, name, &Volume::Name) != volumes.end();
+  };
   for (char drive = 'A'; drive <= 'Z' && volumes.size() < kMostVolumes; ++drive) {
     const std::string name = VolumeNameOfDrive(drives, drive);
-    if (name.empty()) continue;
+    if (name.empty() || listed(name)) continue;
     volumes.push_back({name, DosDiskSpace(drives, drive).value_or(DriveSpace{})});
   }
   return volumes;

@@ -375,5 +375,21 @@ TEST_F(ReportTextTest, ANetworkListsItsVolumesAndWarnsOfThoseThatZevroUses) {
               }));
 }
 
+TEST_F(ReportTextTest, AVolumeOnSeveralDrivesIsListedOnce) {
+  Configure(
+      "drive.C.volume = SYS\ndrive.F = C/ZEVRO\ndrive.F.volume = DATA\n"
+      "drive.G = C/ZEVRO\ndrive.G.volume = data:");
+  Common.SharedContext.PutCode(shared_context::kNetworkFlag, 1);
+  Common.DataPath = "G:\\DATA\\";
+  RunReport(
+      "N",
+      {{5'000'000, 80'000'000, 500}, {6'000'000, 90'000'000, 600}, {6'000'000, 90'000'000, 600}});
+  EXPECT_THAT(
+      Between(" --------------------  ---", "RAM for"),
+      ElementsAre(
+          " SYS:                    5,000,000   80,000,000      500 (Zevro PROGRAM volume)",
+          " DATA:                   6,000,000   90,000,000      600 (Zevro   DATA  volume)"));
+}
+
 }  // namespace
 }  // namespace zevro::test
