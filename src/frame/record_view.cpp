@@ -24,23 +24,36 @@ std::optional<Search> EnterSearchCriteria(MaintenanceFrame& frame) {
   return search;
 }
 
-// F5 and F6 step to a matching record, F7 and F8 to any.
-void StepRecord(MaintenanceFrame& frame, Search& search, Key key) {
+bool IsStepKey(Key key) {
+  return key == Key::kF5 || key == Key::kF6 || key == Key::kF7 || key == Key::kF8;
+}
+
+// At the end the record shown before stays, and the key that closed the message is given back.
+// Nothing when a record was found, or when the view ends.
+std::optional<Key> StepOnce(MaintenanceFrame& frame, Search& search, Key key) {
   const bool forward = key == Key::kF5 || key == Key::kF7;
   search.StepKind = forward ? SearchStepKind::kNext : SearchStepKind::kPrevious;
   search.PlainBrowse = key == Key::kF7 || key == Key::kF8;
 
   const SavedPosition shown = CurrentPosition(frame);
   const SearchState state = SearchLoop(frame, search);
-  if (state == SearchState::kFound) return;
   if (state == SearchState::kEnd) {
     ClearStatusLines(frame);
-    RtMessageBox(frame.Station,
-                 forward ? FrameMessage::kNoNextRecord : FrameMessage::kNoPreviousRecord,
-                 frame.ErrorColour);
-    if (ReadForDisplay(frame, shown)) return;
+    const Key closing = RtMessageBox(
+        frame.Station, forward ? FrameMessage::kNoNextRecord : FrameMessage::kNoPreviousRecord,
+        frame.ErrorColour);
+    if (ReadForDisplay(frame, shown)) return closing;
   }
-  frame.EntryMode = EntryMode::kLeave;
+  if (state != SearchState::kFound) frame.EntryMode = EntryMode::kLeave;
+  return std::nullopt;
+}
+
+// F5 and F6 step to a matching record, F7 and F8 to any. A step key that closes the message of the
+// end steps on from the record still shown, so that turning back there costs no key.
+void StepRecord(MaintenanceFrame& frame, Search& search, Key key) {
+  for (std::optional<Key> step = key; step && IsStepKey(*step);) {
+    step = StepOnce(frame, search, *step);
+  }
 }
 
 void RunViewCommand(MaintenanceFrame& frame, Search& search, Key key) {

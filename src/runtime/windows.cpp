@@ -78,14 +78,14 @@ Key RtReadEnterOrEscape(Station& station) {
   }
 }
 
-void RtMessageBox(Station& station, FrameMessage message, Colour colour) {
+Key RtMessageBox(Station& station, FrameMessage message, Colour colour) {
   const SavedScreen saved(station.Screen);
   const std::array<std::string, 2> lines = MessageLines(message);
   const int width = std::max(Length(lines[0]), Length(lines[1])) + 4;
   const Box box{.Top = 19, .Left = (kScreenColumns - width) / 2 + 1, .Width = width, .Height = 4};
   DrawWindow(station.Screen, colour, box, "", lines);
   station.Screen.Beep();
-  RtReadAnswer(station);
+  return RtReadAnswer(station);
 }
 
 void DrawWindow(Screen& screen, Colour colour, const Box& box, std::string_view title,

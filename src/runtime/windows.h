@@ -44,8 +44,8 @@ enum class FrameMessage {
   kNoPreviousRecord = 4,
 };
 
-// Shows the message in a box over the screen until a key is pressed.
-void RtMessageBox(Station& station, FrameMessage message, Colour colour);
+// Shows the message in a box over the screen until a key is pressed, and gives that key.
+Key RtMessageBox(Station& station, FrameMessage message, Colour colour);
 
 // Saves the screen, its cursor and its colour, and restores them at the end of the scope.
 class SavedScreen {

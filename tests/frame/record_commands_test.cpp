@@ -70,6 +70,33 @@ TEST_F(RecordCommandsTest, SearchMatchesAnywhereInAFieldAndBrowsingTakesEveryRec
   RunParts();
 }
 
+// The key that closes the message of the end is not lost when it turns back.
+TEST_F(RecordCommandsTest, AtEitherEndABrowseKeyTurnsBackAtOnce) {
+  AddThreeParts();
+  Type("<F4><F9><F7><F7><F7>");
+  ThenSee("There is no next record.");
+  Type("<F8>");
+  ThenPartIsShown("A200");
+  Type("<F8><F8>");
+  ThenSee("There is no previous record.");
+  Type("<F7>");
+  ThenPartIsShown("A200");
+  Type("<Esc><F4><Enter>ab<F9><F5><F5>");
+  ThenSee("There is no next record.");
+  Type("<F6>");
+  ThenPartIsShown("A100");
+  Type("<F6>");
+  ThenSee("There is no previous record.");
+  Type("<F5>");
+  ThenPartIsShown("B100");
+  Type("<F7>");
+  ThenSee("There is no next record.");
+  Type("<Enter>");
+  ThenPartIsShown("B100");  // any other key only closes the message
+  Type("<Esc><Esc>");
+  RunParts();
+}
+
 TEST_F(RecordCommandsTest, ASearchEndsWithTheKeysThatBeginAsTyped) {
   AddThreeParts();
   AddPart("CA00", "Also has A");
