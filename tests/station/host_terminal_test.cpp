@@ -70,28 +70,37 @@ TEST(HostTerminalTest, LongWorkIsShownAndNoticesEscape) {
   EXPECT_TRUE(session.WaitFor("keys: 119"));
 }
 
-TEST(HostTerminalTest, SmallWindowHoldsTheWorkUntilItIsEnlarged) {
+// The bell of a refused character shows that the keys before it have been read.
+void TypeAndWaitForTheBell(TmuxSession& session, std::string_view keys) {
+  session.Keys(keys);
+  session.Text("€");
+  ASSERT_TRUE(session.WaitUntil([&] { return session.Property("#{window_bell_flag}") == "1"; }));
+}
+
+TEST(HostTerminalTest, SmallWindowDiscardsTheKeysUntilItIsEnlarged) {
   TmuxSession session(Probe(), 80, 24);
   ASSERT_TRUE(session.WaitFor("Please enlarge"));
-  session.Text("a");
+  TypeAndWaitForTheBell(session, "a F1");
   session.Resize(100, 30);
-  ASSERT_TRUE(session.WaitFor("keys: 97"));
+  ASSERT_TRUE(session.WaitFor("corner"));
+  session.Text("b");
+  ASSERT_TRUE(session.WaitFor("keys: 98"));
   session.Resize(79, 25);
   ASSERT_TRUE(session.WaitFor("Please enlarge"));
   session.Resize(80, 25);
   ASSERT_TRUE(session.WaitFor("corner"));
-  EXPECT_EQ(session.Row(5), "keys: 97");
+  EXPECT_EQ(session.Row(5), "keys: 98");
   EXPECT_TRUE(session.WaitUntilGone("Please enlarge"));
 }
 
-TEST(HostTerminalTest, EscapeActsInASmallWindowAndDropsTheKeysBeforeIt) {
+TEST(HostTerminalTest, OnlyEscapeActsInASmallWindow) {
   TmuxSession session(Probe(), 80, 24);
   ASSERT_TRUE(session.WaitFor("Please enlarge"));
-  session.Keys("q C-c a");
-  session.Text("€");  // its bell shows that the keys before it have been read
-  ASSERT_TRUE(session.WaitUntil([&] { return session.Property("#{window_bell_flag}") == "1"; }));
+  TypeAndWaitForTheBell(session, "q C-c a");
   session.Resize(80, 25);
-  EXPECT_TRUE(session.WaitFor("keys: 27 97"));
+  ASSERT_TRUE(session.WaitFor("corner"));
+  session.Text("b");
+  EXPECT_TRUE(session.WaitFor("keys: 27 98"));
 }
 
 TEST(HostTerminalTest, NormalEndLeavesTheLastMessageAboveThePrompt) {
