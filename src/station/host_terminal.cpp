@@ -113,7 +113,7 @@ void HostTerminal::Receive(Deadline deadline) {
 bool HostTerminal::ReadBytes(Deadline deadline) {
   const TerminalMode& mode = AttendToWindow();
   if (!mode.AwaitInput(deadline ? std::optional(*deadline - Time::now()) : std::nullopt)) {
-    if (mode.HungUp()) closed_ = true;
+    if (mode.Ended()) closed_ = true;
     return false;
   }
   std::array<char, kReadSize> bytes;

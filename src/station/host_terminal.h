@@ -5,8 +5,9 @@
 //
 // While the window is smaller than the screen it shows a request to enlarge it, and every key but
 // Esc is discarded, since nobody can see what it would do. Esc acts unseen, since a window that
-// cannot be enlarged would otherwise have no way out. After a hang-up, asking for a key throws
-// TerminalClosed; showing never throws, so the work in hand is finished first.
+// cannot be enlarged would otherwise have no way out. After a hang-up or a termination signal,
+// asking for a key throws TerminalClosed; showing never throws, so the work in hand is finished
+// first.
 #pragma once
 
 #include <chrono>

@@ -112,7 +112,8 @@ TEST(HostTerminalTest, NormalEndLeavesTheLastMessageAboveThePrompt) {
 }
 
 TEST(HostTerminalTest, SignalsPutTheTerminalBack) {
-  const std::pair<int, int> cases[] = {{SIGTERM, 143}, {SIGINT, 130}, {SIGABRT, 134}, {SIGHUP, 3}};
+  // A hang-up or a termination ends the work, which the probe reports with status 3.
+  const std::pair<int, int> cases[] = {{SIGTERM, 3}, {SIGINT, 130}, {SIGABRT, 134}, {SIGHUP, 3}};
   for (const auto& [signal, status] : cases) {
     TmuxSession session(Watched(Probe()));
     ASSERT_TRUE(session.WaitFor("corner"));
