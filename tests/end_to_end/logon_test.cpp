@@ -27,9 +27,7 @@ TEST_F(LogonTest, KeysTypedIntoATooSmallWindowAreDiscarded) {
   Desk desk = Start("zevro");
   desk.Resize(80, 24);
   desk.See("Please enlarge this window");
-  desk.Keys("999 Enter sesame F9");
-  desk.Text("€");  // its bell shows that the keys before it have been read
-  ASSERT_TRUE(desk.WaitUntil([&] { return desk.Property("#{window_bell_flag}") == "1"; }));
+  ASSERT_TRUE(desk.KeysThenBell("999 Enter sesame F9"));
   desk.Resize(80, 25);
   desk.See(kIdHelp);
   desk.Press("AB Enter", "** ID not authorized to use ZEVRO **");

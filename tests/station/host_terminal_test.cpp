@@ -70,17 +70,10 @@ TEST(HostTerminalTest, LongWorkIsShownAndNoticesEscape) {
   EXPECT_TRUE(session.WaitFor("keys: 119"));
 }
 
-// The bell of a refused character shows that the keys before it have been read.
-void TypeAndWaitForTheBell(TmuxSession& session, std::string_view keys) {
-  session.Keys(keys);
-  session.Text("€");
-  ASSERT_TRUE(session.WaitUntil([&] { return session.Property("#{window_bell_flag}") == "1"; }));
-}
-
 TEST(HostTerminalTest, SmallWindowDiscardsTheKeysUntilItIsEnlarged) {
   TmuxSession session(Probe(), 80, 24);
   ASSERT_TRUE(session.WaitFor("Please enlarge"));
-  TypeAndWaitForTheBell(session, "a F1");
+  ASSERT_TRUE(session.KeysThenBell("a F1"));
   session.Resize(100, 30);
   ASSERT_TRUE(session.WaitFor("corner"));
   session.Text("b");
@@ -96,7 +89,7 @@ TEST(HostTerminalTest, SmallWindowDiscardsTheKeysUntilItIsEnlarged) {
 TEST(HostTerminalTest, OnlyEscapeActsInASmallWindow) {
   TmuxSession session(Probe(), 80, 24);
   ASSERT_TRUE(session.WaitFor("Please enlarge"));
-  TypeAndWaitForTheBell(session, "q C-c a");
+  ASSERT_TRUE(session.KeysThenBell("q C-c a"));
   session.Resize(80, 25);
   ASSERT_TRUE(session.WaitFor("corner"));
   session.Text("b");
