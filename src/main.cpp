@@ -36,9 +36,8 @@ ExitStatus Main(const std::vector<std::string>& words) try {
   std::cerr << "zevro: " << error.what() << " (see \"zevro --help\")\n";
   return kWrongUsage;
 } catch (const NumberedError& error) {
-  const bool index_error = error.Number() == ErrorNumber::kFileIndex;
-  std::cerr << "zevro: " << ToUtf8(error.what())
-            << (index_error ? "  \"zevro reindex\" puts this right.\n" : "\n");
+  const std::string remedy = error.Remedy().empty() ? "" : "  " + error.Remedy();
+  std::cerr << "zevro: " << ToUtf8(error.what() + remedy) << '\n';
   return kFailure;
 } catch (const std::exception& error) {
   std::cerr << "zevro: " << error.what() << '\n';

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zevro {
 
@@ -45,18 +46,25 @@ enum class ErrorNumber {
 
 class NumberedError : public std::runtime_error {
  public:
-  // The explanation is one plain sentence for the operator, in code page 437.
-  NumberedError(ErrorNumber number, const std::string& explanation)
-      : std::runtime_error(explanation), number_(number) {}
+  // The explanation is one plain sentence for the operator, in code page 437, and so is the
+  // remedy: what puts the failure right, where that is known.
+  NumberedError(ErrorNumber number, const std::string& explanation, std::string remedy = "")
+      : std::runtime_error(explanation), number_(number), remedy_(std::move(remedy)) {}
 
   ErrorNumber Number() const { return number_; }
+  const std::string& Remedy() const { return remedy_; }
 
  private:
   ErrorNumber number_;
+  std::string remedy_;
 };
 
-[[noreturn]] inline void Raise(ErrorNumber number, const std::string& explanation) {
-  throw NumberedError(number, explanation);
+[[noreturn]] inline void Raise(ErrorNumber number, const std::string& explanation,
+                               const std::string& remedy = "") {
+  throw NumberedError(number, explanation, remedy);
 }
+
+// One number stands for several failures, so a remedy is given where the failure is known.
+inline constexpr char kReindexRemedy[] = "\"zevro reindex\" puts this right.";
 
 }  // namespace zevro

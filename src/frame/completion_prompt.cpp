@@ -16,10 +16,10 @@ bool ConfirmRecordDone(MaintenanceFrame& frame) {
 
   std::string answer = "Y";
   while (true) {
-    const InputExit exit_code = ReadAnswer(frame, column, answer);
+    const AnswerEnd end = ReadAnswer(frame, column, answer);
     if (answer != "Y" && answer != "N") {
       frame.Screen.Beep();
-    } else if (exit_code == InputExit::kNormal) {
+    } else if (end == AnswerEnd::kGiven) {
       break;
     }
   }

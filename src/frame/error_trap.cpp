@@ -94,6 +94,10 @@ std::string RecoveryLadder(FrameState& frame, const ProgramStep& first_step) {
   return frame.ErrorCount == 2 ? program_name::kMenu : GiveUp(frame);
 }
 
+void KeepRemedyForFatalNotice(FrameState& frame, const NumberedError& error) {
+  frame.Common.ProgramParameters = error.Remedy();
+}
+
 std::string GiveUp(FrameState& frame) {
   ClearAndShowMessage(frame, "*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***");
   return program_name::kNone;

@@ -44,4 +44,8 @@ std::string RecoveryLadder(FrameState& frame, const ProgramStep& first_step);
 // Says that the program cannot recover, and names no program.
 std::string GiveUp(FrameState& frame);
 
+// For a program that hands its failures on to the fatal notice: keeps the error's remedy, or
+// none, in ProgramParameters, where the notice finds it.
+void KeepRemedyForFatalNotice(FrameState& frame, const NumberedError& error);
+
 }  // namespace zevro

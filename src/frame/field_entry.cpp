@@ -219,14 +219,16 @@ bool EnterFields(MaintenanceFrame& frame) {
   return true;
 }
 
-InputExit ReadAnswer(MaintenanceFrame& frame, int column, std::string& answer) {
+AnswerEnd ReadAnswer(MaintenanceFrame& frame, int column, std::string& answer) {
   const FieldInput input{.Length = 1,
                          .Place = {kHelpRow, column},
                          .UpperCase = true,
                          .Colour = frame.Common.EntryColourInts,
                          .Cursor = frame.Common.Cursor,
                          .AnswerMode = true};
-  return RtFieldInput(frame.Station, input, answer).ExitCode;
+  const FieldInputResult result = RtFieldInput(frame.Station, input, answer);
+  if (result.ExitCode != InputExit::kNormal) return AnswerEnd::kWithdrawn;
+  return result.KeyClass == KeyClass::kNext ? AnswerEnd::kGiven : AnswerEnd::kMoved;
 }
 
 }  // namespace zevro

@@ -12,7 +12,14 @@ namespace zevro {
 // Leaves the values in the field table. False when the entry was abandoned.
 [[nodiscard]] bool EnterFields(MaintenanceFrame& frame);
 
+// How the operator left an answer.
+enum class AnswerEnd {
+  kGiven,      // with Enter or Tab
+  kMoved,      // with a key that leaves a field for another, which answers nothing
+  kWithdrawn,  // with Esc, F10 or a special key
+};
+
 // Reads a one-character answer at a place on row 25, in upper case. It starts from `answer`.
-InputExit ReadAnswer(MaintenanceFrame& frame, int column, std::string& answer);
+AnswerEnd ReadAnswer(MaintenanceFrame& frame, int column, std::string& answer);
 
 }  // namespace zevro

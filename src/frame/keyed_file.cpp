@@ -14,7 +14,8 @@ void RequireLayoutFits(KeyedFile& file) {
   file.Opened.reset();
   file.Record = RecordBuffer(definition.RecordLength);
   Raise(ErrorNumber::kFileIndex,
-        "The index of " + std::string(definition.Name) + " gives too short a record length.");
+        "The index of " + std::string(definition.Name) + " gives too short a record length.",
+        kReindexRemedy);
 }
 
 }  // namespace

@@ -168,11 +168,13 @@ bool ConfirmDelete(MaintenanceFrame& frame) {
   ShowMessage(frame, kHelpRow, "Should I delete this record? (Y/N)");
   const int column = frame.Screen.Cursor().Column + 1;
   std::string answer;
-  while (answer != "Y" && answer != "N") {
-    if (ReadAnswer(frame, column, answer) != InputExit::kNormal) answer = "N";
-  }
+  AnswerEnd end = AnswerEnd::kMoved;
+  const auto answered = [&] {
+    return end == AnswerEnd::kGiven && (answer == "Y" || answer == "N");
+  };
+  while (end != AnswerEnd::kWithdrawn && !answered()) end = ReadAnswer(frame, column, answer);
   ClearStatusLines(frame);
-  return answer == "Y";
+  return end == AnswerEnd::kGiven && answer == "Y";
 }
 
 void DeleteConfirmed(MaintenanceFrame& frame, Search& search) {

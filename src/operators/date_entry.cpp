@@ -84,7 +84,8 @@ std::string RunDateEntry(const ProgramCall& call) {
                    {.SetUp = Hook(DateEntrySetUp, frame),
                     .PrepareChange = Hook(DateEntryPrepareChange, frame),
                     .BuildChangedRecord = Hook(DateEntryBuildChangedRecord, frame),
-                    .EndProgram = Hook(DateEntryEndProgram, frame)});
+                    .EndProgram = Hook(DateEntryEndProgram, frame),
+                    .OnError = Hook(KeepRemedyForFatalNotice, frame)});
 }
 
 }  // namespace zevro

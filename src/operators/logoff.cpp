@@ -75,6 +75,14 @@ std::string RunLogoff(const ProgramCall& call) {
                     {.Main = Hook(LogoffMain, frame), .ErrorExit = Hook(LogoffErrorExit, frame)});
 }
 
+// Nobody is left to be told that the administrator freed the slot already.
+void ReleaseSlotOfEndedWork(const ProgramCall& call) {
+  if (call.Common.ExitMode.empty()) return;  // the context was never made
+  FrameState frame(call);
+  UnpackSharedContext(frame);
+  ReleaseTerminalSlot(frame);
+}
+
 std::string RunEndOfJob(const ProgramCall& call) {
   FrameState frame(call);
   return RunProgram(frame, {.Main = [] { return program_name::kLogoff; }});

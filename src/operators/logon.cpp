@@ -96,6 +96,12 @@ void LogonShowFieldExtra(LogonProgram& program) {
   EndToShell();
 }
 
+// The shell is told, as of any failure: the script or person behind it did not get in.
+[[noreturn]] void RefuseLogon(FrameState& frame) {
+  frame.Station.Failed = true;
+  TerminateLogon(frame);
+}
+
 void TakeOperator(LogonProgram& program) {
   const RecordBuffer& record = program.Operators.Record;
   CommonBlock& common = program.Frame.Common;
@@ -112,7 +118,7 @@ void CheckOperatorId(LogonProgram& program) {
   if (CheckIdField(program.Frame, program.Operators, "** ID not authorized to use ZEVRO **")) {
     TakeOperator(program);
   } else if (++program.IdTries > kRefusalsAllowed) {
-    TerminateLogon(program.Frame);
+    RefuseLogon(program.Frame);
   }
 }
 
@@ -123,7 +129,7 @@ void CheckPassword(LogonProgram& program) {
   ShowNotice(frame, " Not the correct password. Please retry.", " Press any key to continue.");
   WaitKey(frame);
   BlankNoticeRows(frame);
-  if (++program.PasswordTries > kRefusalsAllowed) TerminateLogon(frame);
+  if (++program.PasswordTries > kRefusalsAllowed) RefuseLogon(frame);
 }
 
 void CheckLogonField(LogonProgram& program) {
@@ -218,6 +224,7 @@ std::string RunLogon(const ProgramCall& call) {
                     .AfterFieldChange = Hook(CheckLogonField, program),
                     .BuildChangedRecord = Hook(LogonBuildChangedRecord, program),
                     .EndProgram = Hook(LogonEndProgram, program),
+                    .OnError = Hook(KeepRemedyForFatalNotice, program.Frame),
                     .ShowFieldExtra = Hook(LogonShowFieldExtra, program)});
 }
 

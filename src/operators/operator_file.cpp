@@ -41,8 +41,9 @@ void ProtectOperatorRecord(RecordBuffer& record, const Clock& clock) {
 void VerifyOperatorRecord(RecordBuffer& record) {
   XorScramble(record.WritableBytes(), layout::kId.End());
   if (OperatorRecordSum(record) != record.GetReal(layout::kChecksum)) {
-    Raise(ErrorNumber::kRecordProtection,
-          "The record of operator " + std::string(record.Get(layout::kId)) + " is damaged.");
+    const std::string id(record.Get(layout::kId));
+    Raise(ErrorNumber::kRecordProtection, "The record of operator " + id + " is damaged.",
+          "\"zevro operator " + id + " NAME\" puts this right.");
   }
 }
 

@@ -23,6 +23,11 @@ std::string RunOperatorList(const ProgramCall& call);
 // ZEGETATE: sets the station's clock at the start of the day.
 std::string RunDateEntry(const ProgramCall& call);
 
+// Frees the terminal slot as a log-off does, for work that ends without one: when its window has
+// closed, or the process has been told to terminate. It waits for no key, and leaves alone a slot
+// that is no longer this operator's at this terminal.
+void ReleaseSlotOfEndedWork(const ProgramCall& call);
+
 // Sets the station's date back to the one saved in the context, if there is one.
 void RestoreSessionDate(FrameState& frame);
 

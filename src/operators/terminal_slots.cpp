@@ -52,6 +52,12 @@ std::string TerminalText(const FrameState& frame) {
   return frame.NetworkFlag ? ZeroFilledNumber(number, width) : Blanks(width);
 }
 
+bool ClaimTerminal(Station& station, std::string_view data_path, int terminal) {
+  const std::string number = ZeroFilledNumber(terminal, terminal_slot::kTerminal.Width);
+  return station.Network.TryLock(std::string(data_path) + "TERMINAL" + number,
+                                 LockKind::kExclusive);
+}
+
 std::vector<TerminalSlot> ReadTerminalSlots(ControlFile& file) {
   std::vector<TerminalSlot> slots;
   file.Position = control_header::kPosition;

@@ -22,6 +22,10 @@ struct TerminalSlot {
 // How a slot names this terminal: its number in three digits on a network, otherwise blanks.
 std::string TerminalText(const FrameState& frame);
 
+// Keeps every other running station of the share in the data path from working as this terminal,
+// for as long as the station's network lives. False when another one does already.
+[[nodiscard]] bool ClaimTerminal(Station& station, std::string_view data_path, int terminal);
+
 // Every slot in the order of the file, the free ones too.
 std::vector<TerminalSlot> ReadTerminalSlots(ControlFile& file);
 

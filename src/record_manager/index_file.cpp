@@ -132,7 +132,8 @@ IndexContents ReadIndex(const File& index, const std::string& index_name) {
 }
 
 void RaiseIndexError(const std::string& index_name, std::string_view fault) {
-  Raise(ErrorNumber::kFileIndex, "The index " + index_name + " is " + std::string(fault) + ".");
+  Raise(ErrorNumber::kFileIndex, "The index " + index_name + " is " + std::string(fault) + ".",
+        kReindexRemedy);
 }
 
 std::uint64_t WriteLog(File& index, const ChangeLog& log) {

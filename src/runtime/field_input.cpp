@@ -81,7 +81,8 @@ bool Edit(Editor& editor, Key key) {
     case Key::kInsert: editor.Inserting = !editor.Inserting; break;
     case Key::kDelete: DeleteCharacter(editor); break;
     case Key::kBackspace:
-      cursor = std::max(cursor - 1, 0);
+      if (cursor == 0) break;  // nothing stands before the first character
+      --cursor;
       DeleteCharacter(editor);
       break;
     default: return IsPrintable(key) && TypeCharacter(editor, KeyCharacter(key));

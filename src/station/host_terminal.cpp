@@ -94,7 +94,7 @@ Key HostTerminal::NextKey(Deadline deadline) {
   return key;
 }
 
-Key HostTerminal::TakeKey() { return too_small_ ? decoder_.SkipToEscape() : decoder_.Take(); }
+Key HostTerminal::TakeKey() { return too_small_ ? decoder_.TakeOnlyEscape() : decoder_.Take(); }
 
 // A key that has begun to arrive is seen to its end, even past the deadline: otherwise a program
 // that discards the waiting keys would miss an Esc among them.
@@ -111,11 +111,9 @@ void HostTerminal::Receive(Deadline deadline) {
 
 // False when nothing came: by the deadline, or before the window needed attention.
 bool HostTerminal::ReadBytes(Deadline deadline) {
-  const bool was_too_small = too_small_;
   const TerminalMode& mode = AttendToWindow();
-  if (was_too_small && !too_small_) return false;  // the keys that were kept need no wait
   if (!mode.AwaitInput(deadline ? std::optional(*deadline - Time::now()) : std::nullopt)) {
-    if (mode.HungUp()) closed_ = true;
+    if (mode.Ended()) closed_ = true;
     return false;
   }
   std::array<char, kReadSize> bytes;

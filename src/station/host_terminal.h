@@ -3,10 +3,11 @@
 // It is taken over when it is first used, so a start that fails early leaves it untouched, and it
 // is put back on every way out. The text of the last image then stays above the shell's prompt.
 //
-// While the window is smaller than the screen it shows a request to enlarge it, and keys are kept
-// until they can be seen to act. Only Esc acts unseen, since a window that cannot be enlarged would
-// otherwise have no way out. After a hang-up, asking for a key throws TerminalClosed; showing never
-// throws, so the work in hand is finished first.
+// While the window is smaller than the screen it shows a request to enlarge it, and every key but
+// Esc is discarded, since nobody can see what it would do. Esc acts unseen, since a window that
+// cannot be enlarged would otherwise have no way out. After a hang-up or a termination signal,
+// asking for a key throws TerminalClosed; showing never throws, so the work in hand is finished
+// first.
 #pragma once
 
 #include <chrono>

@@ -58,10 +58,8 @@ Key KeyDecoder::Take() {
   return key;
 }
 
-Key KeyDecoder::SkipToEscape() {
-  const auto escape = std::ranges::find(keys_, Key::kEscape);
-  if (escape == keys_.end()) return Key::kNone;
-  keys_.erase(keys_.begin(), escape);
+Key KeyDecoder::TakeOnlyEscape() {
+  keys_.erase(keys_.begin(), std::ranges::find(keys_, Key::kEscape));
   return Take();
 }
 

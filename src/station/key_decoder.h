@@ -29,8 +29,9 @@ class KeyDecoder {
   // The oldest key that is complete, or Key::kNone.
   Key Take();
 
-  // The oldest Esc, for which the keys before it are dropped; Key::kNone when there is none.
-  Key SkipToEscape();
+  // The oldest Esc, and every key before it is dropped; without an Esc, every key is dropped and
+  // the answer is Key::kNone.
+  Key TakeOnlyEscape();
 
   // Whether, since the last call, a character was typed that the code page has no place for.
   bool TakeRefusal() { return std::exchange(refused_, false); }

@@ -29,7 +29,13 @@ ByteRange ByteFor(std::string_view text) {
 
 }  // namespace
 
-bool Network::Lock(std::string_view name, LockKind kind) {
+bool Network::Lock(std::string_view name, LockKind kind) { return Lock(name, kind, patience_); }
+
+bool Network::TryLock(std::string_view name, LockKind kind) {
+  return Lock(name, kind, std::chrono::milliseconds(0));
+}
+
+bool Network::Lock(std::string_view name, LockKind kind, std::chrono::milliseconds patience) {
   const Folder folder = drives_.EnterDirectory(DirectoryOf(name));
   const FileVersion directory = StatusOf(folder).Version;
   const auto held = std::ranges::find_if(held_, [&](const HeldLock& lock) {
@@ -41,12 +47,12 @@ bool Network::Lock(std::string_view name, LockKind kind) {
                   {FullLockName(name)},
                   kind,
                   OpenOrCreate(folder, kLockFileName)};
-    if (!Acquire(folder, lock, kind)) return false;
+    if (!Acquire(folder, lock, kind, patience)) return false;
     held_.push_back(std::move(lock));
     return true;
   }
   if (held->Kind == LockKind::kShared && kind == LockKind::kExclusive) {
-    if (!Acquire(folder, *held, kind)) return false;
+    if (!Acquire(folder, *held, kind, patience)) return false;
     held->Kind = kind;
   }
   held->FullNames.insert(FullLockName(name));
@@ -64,9 +70,10 @@ void Network::Unlock(std::string_view name) noexcept {
 }
 
 // The kernel can wait only for ever, so this sleeps and asks again.
-bool Network::Acquire(const Folder& folder, const HeldLock& lock, LockKind kind) const {
+bool Network::Acquire(const Folder& folder, const HeldLock& lock, LockKind kind,
+                      std::chrono::milliseconds patience) const {
   constexpr std::chrono::milliseconds kLongestPause(16);
-  const auto deadline = std::chrono::steady_clock::now() + patience_;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   std::chrono::milliseconds pause(1);
   while (!TryLockRange(folder, lock.LockFile, ByteFor(lock.Text), kind)) {
     if (std::chrono::steady_clock::now() >= deadline) return false;

@@ -25,6 +25,8 @@ class Network {
   // A station that holds the lock gets it again; one Unlock frees it. A directory that cannot be
   // reached is a DiskError.
   [[nodiscard]] bool Lock(std::string_view name, LockKind kind);
+  // The same without the wait, for a lock that a station holds for as long as it works.
+  [[nodiscard]] bool TryLock(std::string_view name, LockKind kind);
   // Does nothing when this station does not hold the lock.
   void Unlock(std::string_view name) noexcept;
 
@@ -40,7 +42,9 @@ class Network {
     Descriptor LockFile;
   };
 
-  bool Acquire(const Folder& folder, const HeldLock& lock, LockKind kind) const;
+  bool Lock(std::string_view name, LockKind kind, std::chrono::milliseconds patience);
+  bool Acquire(const Folder& folder, const HeldLock& lock, LockKind kind,
+               std::chrono::milliseconds patience) const;
   std::string FullLockName(std::string_view name) const;
 
   Drives& drives_;

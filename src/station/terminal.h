@@ -9,8 +9,9 @@
 
 namespace zevro {
 
-// Thrown when no key can ever come again. It is no error and passes through every error trap, so
-// the programs unwind, their files close and the process ends.
+// Thrown when no key can ever come again, or when the process has been asked to terminate. It is
+// no error and passes through every error trap, so the programs unwind, their files close and the
+// process ends.
 struct TerminalClosed {};
 
 class Terminal {

@@ -11,9 +11,11 @@
 namespace zevro {
 namespace {
 
-constexpr std::array kFatalSignals = {SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,  SIGBUS,
-                                      SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,  SIGALRM,
-                                      SIGTERM, SIGXCPU, SIGXFSZ, SIGSYS,  SIGVTALRM};
+constexpr std::array kFatalSignals = {SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,  SIGABRT, SIGBUS,
+                                      SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,  SIGPIPE, SIGALRM,
+                                      SIGXCPU, SIGXFSZ, SIGSYS,  SIGVTALRM};
+// In raw mode these end the work instead, as the closing of its window does.
+constexpr std::array kEndingSignals = {SIGHUP, SIGTERM};
 constexpr std::size_t kHandlerStackSize = std::size_t{64} * 1024;
 
 // The system's only mutable global: a signal handler can reach nothing else.
@@ -23,7 +25,7 @@ struct HandlerState {
   std::string_view LastWords;
   std::array<std::optional<struct sigaction>, NSIG> Replaced;
   std::array<char, kHandlerStackSize> Stack;
-  volatile std::sig_atomic_t HungUp;
+  volatile std::sig_atomic_t Ended;
   volatile std::sig_atomic_t Disturbed;
 } handler_state;
 
@@ -61,7 +63,7 @@ void OnFatalSignal(int signal) {
   raise(signal);
 }
 
-void OnHangUp(int /*signal*/) { handler_state.HungUp = 1; }
+void OnEnd(int /*signal*/) { handler_state.Ended = 1; }
 
 void OnResize(int /*signal*/) { handler_state.Disturbed = 1; }
 
@@ -114,18 +116,19 @@ TerminalMode::TerminalMode(Kind kind, std::string_view last_words) {
   // A job in the background stops here, until the shell has handed the terminal over.
   tcdrain(STDIN_FILENO);
   const SignalsHeld held;
-  handler_state.HungUp = tcgetattr(STDIN_FILENO, &handler_state.Original) != 0;
+  handler_state.Ended = tcgetattr(STDIN_FILENO, &handler_state.Original) != 0;
   handler_state.Disturbed = 0;
   handler_state.Changed = ChangedMode(handler_state.Original, kind);
   handler_state.LastWords = last_words;
 
   ProvideHandlerStack();
   for (const int signal : kFatalSignals) Handle(signal, OnFatalSignal);
-  Handle(SIGHUP, kind == Kind::kRaw ? OnHangUp : OnFatalSignal);
+  for (const int signal : kEndingSignals)
+    Handle(signal, kind == Kind::kRaw ? OnEnd : OnFatalSignal);
   Handle(SIGWINCH, OnResize);
   Handle(SIGCONT, OnContinue);
   Handle(SIGTSTP, SIG_IGN);
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &handler_state.Changed) != 0) handler_state.HungUp = 1;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &handler_state.Changed) != 0) handler_state.Ended = 1;
 }
 
 TerminalMode::~TerminalMode() {
@@ -133,7 +136,7 @@ TerminalMode::~TerminalMode() {
   PutBack();
 }
 
-bool TerminalMode::HungUp() const { return handler_state.HungUp != 0; }
+bool TerminalMode::Ended() const { return handler_state.Ended != 0; }
 
 bool TerminalMode::TakeDisturbance() {
   if (handler_state.Disturbed == 0) return false;
@@ -144,7 +147,7 @@ bool TerminalMode::TakeDisturbance() {
 bool TerminalMode::AwaitInput(std::optional<std::chrono::nanoseconds> time) const {
   // No signal may slip in between the look at the flags and the sleep.
   const SignalsHeld held;
-  if (HungUp() || handler_state.Disturbed != 0) return false;
+  if (Ended() || handler_state.Disturbed != 0) return false;
   timespec limit{};
   if (time && time->count() > 0) {
     limit = {.tv_sec = time->count() / std::nano::den, .tv_nsec = time->count() % std::nano::den};

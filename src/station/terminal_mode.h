@@ -16,7 +16,9 @@ class TerminalMode {
  public:
   enum class Kind {
     kLinesWithoutEcho,
-    kRaw,  // every byte at once; a hang-up is reported by HungUp and does not end the process
+    // Every byte at once. A hang-up or a termination signal does not end the process, but is
+    // reported by Ended, so that the work can be wound up.
+    kRaw,
   };
 
   // The last words go to standard output on the way out, and must last until then.
@@ -25,7 +27,7 @@ class TerminalMode {
   TerminalMode& operator=(const TerminalMode&) = delete;
   ~TerminalMode();
 
-  bool HungUp() const;
+  bool Ended() const;
 
   // Whether, since the last call, the window was resized or the process stopped and continued.
   bool TakeDisturbance();

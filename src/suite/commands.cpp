@@ -9,6 +9,8 @@
 #include "config/config_files.h"
 #include "frame/program_names.h"
 #include "operators/operator_file.h"
+#include "operators/operator_programs.h"
+#include "operators/terminal_slots.h"
 #include "station/host_terminal.h"
 #include "station/shell.h"
 #include "station/station_folder.h"
@@ -61,6 +63,21 @@ std::string AskPassword(std::string_view operator_id) {
   return *password;
 }
 
+std::string TerminalInUse(int terminal) {
+  return "terminal " + std::to_string(terminal) + " of the share is in use at another station";
+}
+
+// Of the stations on the share, only those that are running can be told.
+void RequireFreeTerminal(const Settings& settings) {
+  SetUpRun run(settings);
+  const std::string data_path = std::string{kSharedDrive} + ":\\DATA\\";
+  if (run.Station.Drives.IsSameDirectory(data_path, data_path) &&
+      !ClaimTerminal(run.Station, data_path, settings.Terminal)) {
+    throw std::runtime_error(TerminalInUse(settings.Terminal) +
+                             "; choose a number of its own with --terminal");
+  }
+}
+
 void RequireTerminal() {
   if (!HostTerminal::IsAvailable()) {
     throw UsageError("a terminal is needed as standard input and output");
@@ -77,6 +94,7 @@ bool RunOnTerminal(const Settings& settings, const std::string& first,
   try {
     RunPrograms(station, common, first);
   } catch (const TerminalClosed&) {
+    ReleaseSlotOfEndedWork(CallAt(station, common));
     return false;
   }
   station.Screen.Show();
@@ -94,6 +112,12 @@ bool Work(const CommandLine& line) {
   // What keeps a station from starting is said here, where the command that mends it is typed.
   SetUpRun check(settings);
   FillCommonBlock(check.Frame);
+  // The check's station holds the terminal until the work ends.
+  if (check.Frame.NetworkFlag &&
+      !ClaimTerminal(check.Station, check.Common.DataPath, settings.Terminal)) {
+    throw std::runtime_error(TerminalInUse(settings.Terminal) +
+                             "; give this station a number of its own in its zevro.conf");
+  }
   return RunOnTerminal(settings, program_name::kStarter, "");
 }
 
@@ -131,6 +155,7 @@ bool Init(const CommandLine& line) {
 
   MakeHostFolder(folder, /*shared=*/false);
   MakeDriveFolders(settings, folder);
+  if (!existing && options.Share) RequireFreeTerminal(settings);
   SetUpRun run(settings);
   const InitResult result =
       InitStation(run.Frame, options.Sample, [] { return AskPassword(kSystemOperatorId); });

@@ -81,8 +81,8 @@ std::string RunFatalNotice(const ProgramCall& call) {
     UseErrorColours(frame);
     ShowMessage(frame, 12, " Work cannot go on.  Zevro ends here. ");
     UseTextColours(frame);
-    ShowMessage(frame, 14,
-                "After an error in a file index, run \"zevro reindex\" and start again.");
+    const std::string& remedy = frame.Common.ProgramParameters;
+    if (!remedy.empty()) ShowMessage(frame, 14, remedy + "  Then start again.");
     frame.Station.Failed = true;
     return program_name::kNone;
   };

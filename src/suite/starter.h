@@ -11,7 +11,8 @@ namespace zevro {
 // where the station asks for that. It never leads to the menu.
 std::string RunStarter(const ProgramCall& call);
 
-// VNQFATAL: says that work cannot go on, and ends it as a failure.
+// VNQFATAL: says that work cannot go on, and what puts it right when the program that failed
+// left that in ProgramParameters; ends the work as a failure.
 std::string RunFatalNotice(const ProgramCall& call);
 
 // Makes the CommonBlock anew from the station's settings and terminal configuration, with nobody

@@ -1,3 +1,6 @@
+#include <csignal>
+
+#include "base/text.h"
 #include "shell_test.h"
 
 namespace zevro::test {
@@ -30,6 +33,52 @@ TEST_F(TwoStationsTest, AnOperatorIsOnOnlyOnceAndCanBeLoggedOffByTheAdministrato
 
   two.Press("w", "Your operator ID");
   two.LogOn("ab", "pw");
+}
+
+TEST_F(TwoStationsTest, ARunningStationKeepsItsTerminalNumberFromAnother) {
+  Do("echo sesame | zevro --station one init --share share --terminal 1");
+  Desk one = Start("zevro --station one");
+  one.See("Your operator ID");
+
+  const Outcome refused = Shell("zevro --station two init --share share --terminal 1");
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_THAT(refused.Output, HasSubstr("terminal 1 of the share is in use"));
+  // Where the first station is not running, nothing can tell; its start does.
+  Do("zevro --station two init --share share --terminal 2 && echo terminal = 1 >>two/zevro.conf");
+  Desk two = Start("zevro --station two");
+  two.See("terminal 1 of the share is in use at another station");
+  two.See("status 1");
+
+  one.LogOn();
+  one.Press("x", "status 0");
+  Desk again = Start("zevro --station two");
+  again.LogOn();
+}
+
+// Closing the window sends a hang-up. A termination signal is sent to the process itself, whose
+// number the shell that it replaces writes down.
+TEST_F(TwoStationsTest, AStationThatIsHungUpOrTerminatedFreesItsSlotAndTheTerminal) {
+  Do("echo sesame | zevro --station one init --share share --terminal 1");
+  Do("zevro --station two init --share share --terminal 2");
+  const auto logged_on = [&] {
+    return Contains(ReadHostFile(Folder / "share/DATA/ZEVROCTL.DAT"), "999");
+  };
+  {
+    Desk one = Start("zevro --station one");
+    one.LogOn();
+    one.HangUp();
+    EXPECT_TRUE(one.WaitUntil([&] { return !logged_on(); }));
+  }
+  {
+    Desk one = Start(R"sh(before=$(stty -g); sh -c 'echo $$ >pid; exec zevro --station one'; )sh"
+                     R"sh([ "$(stty -g)" = "$before" ] && echo mode kept)sh");
+    one.LogOn();
+    ASSERT_EQ(kill(std::stoi(ReadHostFile(Folder / "pid")), SIGTERM), 0);
+    one.See("mode kept");
+    EXPECT_FALSE(logged_on());
+  }
+  Desk two = Start("zevro --station two");
+  two.LogOn();
 }
 
 }  // namespace

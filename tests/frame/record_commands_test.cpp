@@ -159,7 +159,9 @@ TEST_F(RecordCommandsTest, DeleteAsksFirstAndEndsTheViewWithTheLastRecord) {
   });
   Type("x<Enter>n<Enter><Del>y<Esc>");
   ThenPartIsShown("A200");
-  Type("dy<Enter>");
+  Type("dy<Up>");  // a key that only moves answers nothing
+  ThenSee("Should I delete this record? (Y/N)");
+  Type("<Enter>");
   ThenPartIsShown("B100");
   Type(".y<Enter>");
   ThenPartIsShown("A100");

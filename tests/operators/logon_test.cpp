@@ -64,6 +64,7 @@ TEST_F(LogonTest, TheFourthRefusalEndsItAndRestoresTheSavedDate) {
   EXPECT_EQ(Run("ZEVLOGON"), "");
   EXPECT_THAT(Row(12), HasSubstr(kTerminated));
   EXPECT_EQ(DateText(Station().Clock.Now()), "02-05-1992");
+  EXPECT_TRUE(Station().Failed);
 
   Type("x<Enter>");
   ThenSee("** ID not authorized to use ZEVRO **");
@@ -109,6 +110,7 @@ TEST_F(LogonTest, ALockedControlFileIsFatal) {
   Type("<Esc>");
   RunFrom("ZEVLOGON");
   EXPECT_TRUE(Shows("Work cannot go on."));
+  EXPECT_EQ(Row(14), "");  // no remedy is known
   EXPECT_TRUE(Station().Failed);
 }
 

@@ -101,6 +101,7 @@ TEST_F(FieldInputTest, TheFirstCharacterReplacesAndTheEditingKeysEdit) {
       {FieldType::kText, "<Right>X", "aXc  "},
       {FieldType::kText, "<Ins>123", "12abc"},
       {FieldType::kText, "<End><Left><Del><Home><Del>", "b    "},
+      {FieldType::kText, "<Home><Backspace>X", "Xbc  "},
       {FieldType::kNumber, "x1,5.e", "15.  "},
   };
   for (const auto& [type, keys, result] : cases) {

@@ -70,28 +70,30 @@ TEST(HostTerminalTest, LongWorkIsShownAndNoticesEscape) {
   EXPECT_TRUE(session.WaitFor("keys: 119"));
 }
 
-TEST(HostTerminalTest, SmallWindowHoldsTheWorkUntilItIsEnlarged) {
+TEST(HostTerminalTest, SmallWindowDiscardsTheKeysUntilItIsEnlarged) {
   TmuxSession session(Probe(), 80, 24);
   ASSERT_TRUE(session.WaitFor("Please enlarge"));
-  session.Text("a");
+  ASSERT_TRUE(session.KeysThenBell("a F1"));
   session.Resize(100, 30);
-  ASSERT_TRUE(session.WaitFor("keys: 97"));
+  ASSERT_TRUE(session.WaitFor("corner"));
+  session.Text("b");
+  ASSERT_TRUE(session.WaitFor("keys: 98"));
   session.Resize(79, 25);
   ASSERT_TRUE(session.WaitFor("Please enlarge"));
   session.Resize(80, 25);
   ASSERT_TRUE(session.WaitFor("corner"));
-  EXPECT_EQ(session.Row(5), "keys: 97");
+  EXPECT_EQ(session.Row(5), "keys: 98");
   EXPECT_TRUE(session.WaitUntilGone("Please enlarge"));
 }
 
-TEST(HostTerminalTest, EscapeActsInASmallWindowAndDropsTheKeysBeforeIt) {
+TEST(HostTerminalTest, OnlyEscapeActsInASmallWindow) {
   TmuxSession session(Probe(), 80, 24);
   ASSERT_TRUE(session.WaitFor("Please enlarge"));
-  session.Keys("q C-c a");
-  session.Text("€");  // its bell shows that the keys before it have been read
-  ASSERT_TRUE(session.WaitUntil([&] { return session.Property("#{window_bell_flag}") == "1"; }));
+  ASSERT_TRUE(session.KeysThenBell("q C-c a"));
   session.Resize(80, 25);
-  EXPECT_TRUE(session.WaitFor("keys: 27 97"));
+  ASSERT_TRUE(session.WaitFor("corner"));
+  session.Text("b");
+  EXPECT_TRUE(session.WaitFor("keys: 27 98"));
 }
 
 TEST(HostTerminalTest, NormalEndLeavesTheLastMessageAboveThePrompt) {
@@ -103,7 +105,8 @@ TEST(HostTerminalTest, NormalEndLeavesTheLastMessageAboveThePrompt) {
 }
 
 TEST(HostTerminalTest, SignalsPutTheTerminalBack) {
-  const std::pair<int, int> cases[] = {{SIGTERM, 143}, {SIGINT, 130}, {SIGABRT, 134}, {SIGHUP, 3}};
+  // A hang-up or a termination ends the work, which the probe reports with status 3.
+  const std::pair<int, int> cases[] = {{SIGTERM, 3}, {SIGINT, 130}, {SIGABRT, 134}, {SIGHUP, 3}};
   for (const auto& [signal, status] : cases) {
     TmuxSession session(Watched(Probe()));
     ASSERT_TRUE(session.WaitFor("corner"));

@@ -63,6 +63,14 @@ TEST_F(NetworkTest, AStationWaitsForItsTurn) {
   EXPECT_TRUE(ours.Lock(kName, kExclusive));
 }
 
+TEST_F(NetworkTest, TryingDoesNotWait) {
+  ASSERT_TRUE(theirs.Lock(kName, kExclusive));
+  ours.SetPatience(60s);
+  EXPECT_FALSE(ours.TryLock(kName, kShared));
+  theirs.Unlock(kName);
+  EXPECT_TRUE(ours.TryLock(kName, kShared));
+}
+
 TEST_F(NetworkTest, AStationThatDiesFreesItsLocks) {
   EXPECT_EXIT(if (theirs.Lock(kName, kExclusive)) raise(SIGKILL), testing::KilledBySignal(SIGKILL),
               "");

@@ -1,7 +1,8 @@
 // The smallest program on the real terminal, for the tests to watch through tmux.
 //
 // It draws a sample and lists the code of every key. "w" counts until Esc, "p" waits briefly, and
-// "q" ends it. With an argument it reads a password instead. It ends with status 3 after a hang-up.
+// "q" ends it. With an argument it reads a password instead. It ends with status 3 after a hang-up
+// or a termination signal.
 #include <unistd.h>
 
 #include <iostream>

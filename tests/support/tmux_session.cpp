@@ -81,6 +81,12 @@ void TmuxSession::Text(std::string_view text) {
   Tmux(arguments);
 }
 
+testing::AssertionResult TmuxSession::KeysThenBell(std::string_view names) {
+  Keys(names);
+  Text("€");
+  return WaitUntil([&] { return Property("#{window_bell_flag}") == "1"; });
+}
+
 testing::AssertionResult TmuxSession::WaitFor(std::string_view text) const {
   return WaitUntil([&] { return Contains(Screen(), text); }) << "\nwanted: " << text;
 }

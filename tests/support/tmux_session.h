@@ -32,6 +32,9 @@ class TmuxSession {
   void Keys(std::string_view names);
   // Types the bytes as they are.
   void Text(std::string_view text);
+  // Presses the keys, then a character that is refused with the bell, and waits for the bell: the
+  // sign that the keys before it have been read. Once only in a session, since the bell stays.
+  [[nodiscard]] testing::AssertionResult KeysThenBell(std::string_view names);
 
   // Each returns as soon as it is so, and fails with a picture of the screen if it never is. Rows
   // are drawn from the top, so wait for the lowest text that is about to change.
