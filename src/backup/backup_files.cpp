@@ -131,9 +131,9 @@ void CloseSet(Transfer& transfer) {
 
   transfer.IORC = result;
   const bool failed = outcome != ReturnCode::kDone && outcome != ReturnCode::kStopped;
-  const bool by_diskette = outcome == ReturnCode::kCannotMark ||
-                           outcome == ReturnCode::kSameDirectory ||
-                           outcome == ReturnCode::kIntoDataPath;
+  const bool by_diskette =
+      outcome == ReturnCode::kCannotMark || outcome == ReturnCode::kSameDirectory ||
+      outcome == ReturnCode::kIntoDataPath || outcome == ReturnCode::kIntoSuiteFolders;
   if (failed && !by_diskette) transfer.RC = ReturnCode::kBackupFailed;
 }
 

@@ -48,6 +48,9 @@ std::string ReturnCodeText(const Transfer& transfer) {
       return "Possible bad diskette.  Reformat or replace and try again.";
     case ReturnCode::kIntoDataPath:
       return "A backup may not go into the data path.  Choose another destination.";
+    case ReturnCode::kIntoSuiteFolders:
+      return "Drive " + transfer.Destination.Drive +
+             " reaches the suite's own folders.  Choose another destination.";
     default: return "Internal error.";
   }
 }

@@ -33,6 +33,8 @@ enum class ReturnCode {
   kBackupFailed = -13,  // one file did; its own code is the FileResult
   kSameDirectory = -14,
   kIntoDataPath = -15,
+  kIntoSuiteFolders = -16,  // the destination reaches the suite's programs, data or station
+  kUnfinishedSet = -17,     // the set ends where its backup failed or was stopped
 };
 
 // One side of the transfer.

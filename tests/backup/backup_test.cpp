@@ -126,6 +126,51 @@ TEST_F(BackupTest, NeverGoesIntoTheDataPath) {
   }
 }
 
+// Every file under the station's folder, and every folder as an empty name.
+Files Tree(const fs::path& top) {
+  Files files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) {
+    const std::string name = entry.path().lexically_relative(top);
+    files[name] = entry.is_regular_file() ? ReadHostFile(entry) : "";
+  }
+  return files;
+}
+
+TEST_F(BackupTest, NeverGoesIntoTheSuitesOwnFoldersByAnyWay) {
+  Fill("C/SRC", {{"A.DAT", "data"}});
+  Fill("BOOKS/DATA", {{"CLIENT.DAT", "theirs"}});
+  fs::create_directory_symlink(HostPath("C/ZEVRO"), HostPath("LINK"));
+  const BackupRequest to_c{.Source = kBackup.Source, .Destination = R"(C:\)", .Floppy = false};
+  const struct {
+    std::string Settings;
+    BackupRequest Request;
+    std::string Drive;
+  } cases[] = {
+      {"drive.A = C/ZEVRO", kBackup, "A:"},
+      {"drive.A = C/ZEVRO/IFF", kBackup, "A:"},
+      {"drive.A = .", kBackup, "A:"},
+      {"drive.A = C/ZEVRO/DATA/..", kBackup, "A:"},
+      {"drive.A = LINK", kBackup, "A:"},
+      {"drive.A = BOOKS\ndrive.E = BOOKS", kBackup, "A:"},
+      {"drive.A = SHARE\ndrive.F = SHARE\ndrive.F.volume = DATA", kBackup, "A:"},
+      {"drive.A = A", to_c, "C:"},
+      {"drive.D = LINK/IFF", NotFloppy({.Source = kBackup.Source, .Destination = "D:"}), "D:"},
+      {"", NotFloppy({.Source = kBackup.Source, .Destination = R"(C:\ZEVRO\NEW)"}), "C:"},
+  };
+  fs::create_directories(HostPath("SHARE/DATA"));
+  for (const auto& [settings, request, drive] : cases) {
+    SCOPED_TRACE(settings + ", to " + request.Destination);
+    Configure(settings);
+    if (Contains(settings, "BOOKS")) Common.DataPath = R"(E:\DATA\)";
+    const Files before = Tree(HostPath(""));
+    Type("<Enter>");
+    ThenSee("(RC =-16   IORC = 0)");
+    ThenAnswer("Drive " + drive + " reaches the suite's own folders.  Choose another destination.");
+    Perform(request);
+    EXPECT_TRUE(Tree(HostPath("")) == before);
+  }
+}
+
 TEST_F(BackupTest, OnAFixedDiskNothingIsErasedAndTheListScrolls) {
   Files files;
   for (char letter = 'A'; letter <= 'L'; ++letter) files[{letter}] = {letter};
