@@ -48,6 +48,8 @@ std::string ReturnCodeText(const Transfer& transfer) {
       return "Possible bad diskette.  Reformat or replace and try again.";
     case ReturnCode::kIntoDataPath:
       return "A backup may not go into the data path.  Choose another destination.";
+    case ReturnCode::kUnfinishedSet:
+      return "The backup of this set did not finish.  The files it lacks are as they were.";
     case ReturnCode::kIntoSuiteFolders:
       return "Drive " + transfer.Destination.Drive +
              " reaches the suite's own folders.  Choose another destination.";

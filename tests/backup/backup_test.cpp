@@ -189,7 +189,7 @@ TEST_F(BackupTest, OnAFixedDiskNothingIsErasedAndTheListScrolls) {
   files["L"] = "read-only";
   files["OTHER"] = "stays";
   EXPECT_EQ(FilesIn("C/SAVE"), files);
-  EXPECT_EQ(FilesIn("C"), (Files{{"ZORLIX.ID", kSetId + '\xFF'}}));
+  EXPECT_EQ(FilesIn("C"), (Files{{"ZORLIX.ID", kSetId + '\0'}}));
   EXPECT_EQ(Drives().VolumeLabel('C'), "");
 }
 
@@ -206,8 +206,10 @@ TEST_F(BackupTest, EscapeDuringACopyLeavesNothingOfThatFile) {
       "x<Esc>");
   ThenAnswer("Backup STOPPED by operator.  Press any key.");
   Perform(kBackup);
-  EXPECT_EQ(FilesIn("A"), (Files{{"A.DAT", "first"}, {"ZORLIX.ID", kSetId + '\xFF'}}));
+  EXPECT_EQ(FilesIn("A"), (Files{{"A.DAT", "first"}, {"ZORLIX.ID", kSetId + '\0'}}));
   EXPECT_EQ(Drives().VolumeLabel('A'), kLabel + "1");
+  EXPECT_THAT(Attend(kRestore), HasSubstr("The backup of this set did not finish."));
+  EXPECT_EQ(FilesIn("C/DST"), (Files{{"A.DAT", "first"}}));
 }
 
 TEST_F(BackupTest, EscapeAtAPromptTouchesOnlyTheDisketteAcceptedLast) {
@@ -227,7 +229,7 @@ TEST_F(BackupTest, EscapeAtAPromptTouchesOnlyTheDisketteAcceptedLast) {
     Perform(kBackup);
     if (in_drive == 2) {
       before.erase("BIG.DAT");
-      before["ZORLIX.ID"][kSetId.size()] = '\xFF';
+      before["ZORLIX.ID"].resize(kSetId.size() + 1);
     }
     EXPECT_TRUE(FilesIn("A") == before);
     EXPECT_EQ(Drives().VolumeLabel('A'), kLabel + std::to_string(in_drive));
