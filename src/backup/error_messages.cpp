@@ -1,5 +1,6 @@
 #include "backup/error_messages.h"
 
+#include <optional>
 #include <string>
 
 #include "backup/dos_services.h"
@@ -28,6 +29,20 @@ std::string CriticalErrorText(int result) {
   }
 }
 
+// A restored file that failed on its way into the destination, where the diskette is not to blame.
+std::optional<std::string> DestinationCause(const Transfer& transfer) {
+  const ReturnCode file = transfer.FileResult;
+  const DiskFailure& failure = transfer.LastFailure;
+  const bool into_destination = file == ReturnCode::kCannotCreate ||
+                                file == ReturnCode::kWriteFailed ||
+                                file == ReturnCode::kCloseFailed;
+  if (!transfer.Request.Restore || !into_destination || failure.Result == 0) return std::nullopt;
+  if (failure.Result == ResultOf(DosError::kPathNotFound) || failure.Text.empty()) {
+    return transfer.Request.Destination + " path not found.";
+  }
+  return failure.Text;
+}
+
 std::string ReturnCodeText(const Transfer& transfer) {
   const BackupRequest& request = transfer.Request;
   switch (transfer.RC) {
@@ -38,9 +53,7 @@ std::string ReturnCodeText(const Transfer& transfer) {
     case ReturnCode::kInvalidDrive:
       return "Invalid floppy drive (" + DriveText(request.Destination) + ").";
     case ReturnCode::kRestoreFailed:
-      if (transfer.FileResult == ReturnCode::kCannotCreate) {
-        return request.Destination + " path not found.";
-      }
+      if (const std::optional<std::string> cause = DestinationCause(transfer)) return *cause;
       [[fallthrough]];
     case ReturnCode::kCloseFailed:
     case ReturnCode::kCannotSplit:

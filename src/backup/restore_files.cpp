@@ -31,7 +31,9 @@ bool GiveUpFile(Transfer& transfer, std::string_view name) {
   return Fail(transfer, ReturnCode::kRestoreFailed);
 }
 
+// No disk failed: the set lacks the part.
 bool PartIsMissing(Transfer& transfer, std::string_view name) {
+  transfer.LastFailure = {};
   transfer.RC = ReturnCode::kRestoreFailed;
   return GiveUpFile(transfer, name);
 }

@@ -37,6 +37,12 @@ enum class ReturnCode {
   kUnfinishedSet = -17,     // the set ends where its backup failed or was stopped
 };
 
+// A failed disk work, in the drive's words.
+struct DiskFailure {
+  int Result = 0;
+  std::string Text;
+};
+
 // One side of the transfer.
 struct TransferSide {
   std::string Drive;      // "A:"; empty for a source that names none
@@ -57,6 +63,7 @@ struct Transfer {
 
   ReturnCode RC = ReturnCode::kDone;
   int IORC = 0;                               // the result of the last disk work
+  DiskFailure LastFailure;                    // of the last Attempt; none when that succeeded
   ReturnCode FileResult = ReturnCode::kDone;  // of the file listed last
   std::string Path;                           // of the file in hand
 
