@@ -65,7 +65,7 @@ std::string ReturnCodeText(const Transfer& transfer) {
       return "The backup of this set did not finish.  The files it lacks are as they were.";
     case ReturnCode::kIntoSuiteFolders:
       return "Drive " + transfer.Destination.Drive +
-             " reaches the suite's own folders.  Choose another destination.";
+             " leads into the suite's own folders.  Nothing was written there.";
     default: return "Internal error.";
   }
 }

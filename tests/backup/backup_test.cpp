@@ -126,16 +126,6 @@ TEST_F(BackupTest, NeverGoesIntoTheDataPath) {
   }
 }
 
-// Every file under the station's folder, and every folder as an empty name.
-Files Tree(const fs::path& top) {
-  Files files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) {
-    const std::string name = entry.path().lexically_relative(top);
-    files[name] = entry.is_regular_file() ? ReadHostFile(entry) : "";
-  }
-  return files;
-}
-
 TEST_F(BackupTest, NeverGoesIntoTheSuitesOwnFoldersByAnyWay) {
   Fill("C/SRC", {{"A.DAT", "data"}});
   Fill("BOOKS/DATA", {{"CLIENT.DAT", "theirs"}});
@@ -162,12 +152,13 @@ TEST_F(BackupTest, NeverGoesIntoTheSuitesOwnFoldersByAnyWay) {
     SCOPED_TRACE(settings + ", to " + request.Destination);
     Configure(settings);
     if (Contains(settings, "BOOKS")) Common.DataPath = R"(E:\DATA\)";
-    const Files before = Tree(HostPath(""));
+    const Files before = HostTree(HostPath(""));
     Type("<Enter>");
     ThenSee("(RC =-16   IORC = 0)");
-    ThenAnswer("Drive " + drive + " reaches the suite's own folders.  Choose another destination.");
+    ThenAnswer("Drive " + drive +
+               " leads into the suite's own folders.  Nothing was written there.");
     Perform(request);
-    EXPECT_TRUE(Tree(HostPath("")) == before);
+    EXPECT_TRUE(HostTree(HostPath("")) == before);
   }
 }
 

@@ -139,6 +139,41 @@ TEST_F(MenuChoicesTest, ABackupBringsADeletedClientBackAndASelectiveOneCopiesIts
   EXPECT_EQ(ReadHostFile(Folder / "station/B/CLIENT.DAT"), clients);
 }
 
+TEST_F(MenuChoicesTest, ABackupLeavesTheSuiteAloneAndOneThatFailsNeverRestoresAsComplete) {
+  const fs::path station = Folder / "station";
+  WriteHostFile(station / "zevro.conf",
+                ReadHostFile(station / "zevro.conf") + "drive.A = C/ZEVRO\n");
+  Work([&](Desk& desk) {
+    const auto program = HostTree(station / "C/ZEVRO");
+    desk.Press("k", "Press <Enter> when diskette #1 is loaded.");
+    desk.Press("Enter", "Drive A: leads into the suite's own folders.  Nothing was written there.");
+    desk.Press("Escape", kMenu);
+    EXPECT_TRUE(HostTree(station / "C/ZEVRO") == program);
+  });
+
+  WriteHostFile(station / "zevro.conf", ReadHostFile(station / "zevro.conf") + "drive.A = A\n");
+  fs::create_directories(station / "A/JOB.DAT");
+  constexpr char kUnfinished[] = "The backup of this set did not finish.";
+  Work([&](Desk& desk) {
+    const auto data = HostTree(station / "C/ZEVRO/DATA");
+    desk.Press("k", "Press <Enter> when diskette #1 is loaded.");
+    desk.Press("Enter", "Error -4 backing up a file.  Cannot continue.  Press <Esc>.");
+    desk.Press("Escape", kMenu);
+    desk.Press("l", "Press <Enter> when diskette #1 is loaded.");
+    desk.Press("Enter", kUnfinished);
+    desk.Press("Enter", kMenu);
+    EXPECT_TRUE(HostTree(station / "C/ZEVRO/DATA") == data);
+
+    desk.Press("k", "Press <Enter> when diskette #1 is loaded.");
+    desk.Press("Escape", "Backup STOPPED by operator.  Press any key.");
+    desk.Press("Space", kMenu);
+    desk.Press("l", "Press <Enter> when diskette #1 is loaded.");
+    desk.Press("Enter", kUnfinished);
+    desk.Press("Enter", kMenu);
+    EXPECT_TRUE(HostTree(station / "C/ZEVRO/DATA") == data);
+  });
+}
+
 TEST_F(MenuChoicesTest, AnEmployeeCodeIsConvertedAndTheClientShowsTheNewOne) {
   Do("echo 001JBW | zevro load EMCONV");
   Work([](Desk& desk) {
