@@ -153,24 +153,26 @@ TEST_F(MenuChoicesTest, ABackupLeavesTheSuiteAloneAndOneThatFailsNeverRestoresAs
 
   WriteHostFile(station / "zevro.conf", ReadHostFile(station / "zevro.conf") + "drive.A = A\n");
   fs::create_directories(station / "A/JOB.DAT");
-  constexpr char kUnfinished[] = "The backup of this set did not finish.";
+  // A file that fails, then Esc at the prompt, which leaves the same diskette.
+  const struct {
+    const char* Answer;
+    const char* Outcome;
+    const char* Leave;
+  } backups[] = {
+      {"Enter", "Error -4 backing up a file.  Cannot continue.  Press <Esc>.", "Escape"},
+      {"Escape", "Backup STOPPED by operator.  Press any key.", "Space"},
+  };
   Work([&](Desk& desk) {
     const auto data = HostTree(station / "C/ZEVRO/DATA");
-    desk.Press("k", "Press <Enter> when diskette #1 is loaded.");
-    desk.Press("Enter", "Error -4 backing up a file.  Cannot continue.  Press <Esc>.");
-    desk.Press("Escape", kMenu);
-    desk.Press("l", "Press <Enter> when diskette #1 is loaded.");
-    desk.Press("Enter", kUnfinished);
-    desk.Press("Enter", kMenu);
-    EXPECT_TRUE(HostTree(station / "C/ZEVRO/DATA") == data);
-
-    desk.Press("k", "Press <Enter> when diskette #1 is loaded.");
-    desk.Press("Escape", "Backup STOPPED by operator.  Press any key.");
-    desk.Press("Space", kMenu);
-    desk.Press("l", "Press <Enter> when diskette #1 is loaded.");
-    desk.Press("Enter", kUnfinished);
-    desk.Press("Enter", kMenu);
-    EXPECT_TRUE(HostTree(station / "C/ZEVRO/DATA") == data);
+    for (const auto& [answer, outcome, leave] : backups) {
+      desk.Press("k", "Press <Enter> when diskette #1 is loaded.");
+      desk.Press(answer, outcome);
+      desk.Press(leave, kMenu);
+      desk.Press("l", "Press <Enter> when diskette #1 is loaded.");
+      desk.Press("Enter", "The backup of this set did not finish.");
+      desk.Press("Enter", kMenu);
+      EXPECT_TRUE(HostTree(station / "C/ZEVRO/DATA") == data);
+    }
   });
 }
 
