@@ -58,9 +58,9 @@ int MakeDisketteReady(Backup& backup) {
   return CriticalErrorTrap([&] { WriteSetFile(transfer, /*last_diskette=*/false); });
 }
 
-// Where the suite keeps its programs and its data, nothing may lie above, at or below the
-// destination. The station's own folder and a shared drive's hold the drives of diskettes, which
-// may lie inside them.
+// The destination may neither be, hold nor lie inside the program folder or the data path. The
+// station's own folder and a shared drive's may well hold the folders of diskettes, so there only
+// one that is or holds them is refused.
 bool ReachesSuiteFolders(Transfer& transfer) {
   Drives& drives = transfer.Drives;
   const std::string destination = transfer.Destination.Path();

@@ -125,10 +125,10 @@ bool MarkLastDiskette(Transfer& transfer) {
                            [&] { WriteSetFile(transfer, /*last_diskette=*/true); });
 }
 
-// The diskette in the drive stays unmarked and names no file that goes on, which a restore takes
-// for the end of a backup that did not finish: since a diskette is changed only in the middle of a
-// file, every other one that is not the last names one. A part that was to go on would pass for the
-// whole file then, so it goes first.
+// Leaves the diskette in the drive unmarked and naming no file that goes on. A diskette is changed
+// only in the middle of a file, so every one but the last names one, and a restore knows this one
+// for the end of a backup that did not finish. A part of a file that was to go on would then pass
+// for the whole, so it is deleted first.
 bool LeaveUnfinished(Backup& backup) {
   Transfer& transfer = backup.Transfer;
   const std::string& drive = transfer.Destination.Drive;
