@@ -1,5 +1,7 @@
 #include "backup/backup_diskettes.h"
 
+#include <algorithm>
+
 #include "backup/dos_services.h"
 #include "backup/error_messages.h"
 #include "backup/run_screen.h"
@@ -56,13 +58,35 @@ int MakeDisketteReady(Backup& backup) {
   return CriticalErrorTrap([&] { WriteSetFile(transfer, /*last_diskette=*/false); });
 }
 
-// A backup deletes and replaces what it finds, so it must reach neither its source nor the data in
-// use, by whatever name or drive.
+// The destination may neither be, hold nor lie inside the program folder or the data path. The
+// station's own folder and a shared drive's may well hold the folders of diskettes, so there only
+// one that is or holds them is refused.
+bool ReachesSuiteFolders(Transfer& transfer) {
+  Drives& drives = transfer.Drives;
+  const std::string destination = transfer.Destination.Path();
+  const std::string& data_path = transfer.Frame.Common.DataPath;
+  for (const std::string_view folder : {std::string_view("."), std::string_view(data_path)}) {
+    if (!folder.empty() && drives.NestingOf(destination, folder) != Nesting::kApart) return true;
+  }
+  const auto holds = [](Nesting nesting) {
+    return nesting == Nesting::kSame || nesting == Nesting::kAround;
+  };
+  const Settings& settings = transfer.Frame.Station.Settings;
+  if (holds(drives.NestingToHost(destination, settings.Folder))) return true;
+  return std::ranges::any_of(settings.Drives, [&](const auto& drive) {
+    return !drive.second.Volume.empty() &&
+           holds(drives.NestingOf(destination, std::string{drive.first, ':', '\\'}));
+  });
+}
+
+// A backup deletes and replaces what it finds, so it must reach neither its source nor the suite's
+// own folders, by whatever name or drive.
 ReturnCode CheckDestination(Transfer& transfer) {
   if (CopiesOntoItself(transfer)) return ReturnCode::kSameDirectory;
   const bool is_data_path =
       transfer.Drives.IsSameDirectory(transfer.Destination.Path(), transfer.Frame.Common.DataPath);
-  return is_data_path ? ReturnCode::kIntoDataPath : ReturnCode::kDone;
+  if (is_data_path) return ReturnCode::kIntoDataPath;
+  return ReachesSuiteFolders(transfer) ? ReturnCode::kIntoSuiteFolders : ReturnCode::kDone;
 }
 
 // Returns 0 when the diskette in the drive is accepted, and otherwise why not. Sets RC when no

@@ -1,5 +1,7 @@
 #include "backup/backup_files.h"
 
+#include <optional>
+
 #include "backup/backup_diskettes.h"
 #include "backup/dos_services.h"
 #include "backup/file_copy.h"
@@ -49,17 +51,19 @@ bool BeginOnDiskette(Transfer& transfer, FileInHand& copy) {
   return CreateDestinationFile(transfer, copy);
 }
 
-// The files still to come go onto other diskettes, and a restore must not find old copies of them
-// on this one. A fixed disk has no successor, and keeps what it has.
-bool DeleteCopiesToCome(Backup& backup) {
-  Transfer& transfer = backup.Transfer;
-  if (!DestinationIsDiskette(transfer)) return true;
+// A restore must not find old copies of the files after the one in hand on this diskette.
+bool DeleteCopiesAfterCurrent(Backup& backup) {
   for (std::size_t index = backup.Current + 1; index < backup.Files.size(); ++index) {
-    if (DeleteOldCopy(transfer, backup.Files[index]) != 0) {
-      return Fail(transfer, ReturnCode::kCannotSplit);
-    }
+    if (DeleteOldCopy(backup.Transfer, backup.Files[index]) != 0) return false;
   }
   return true;
+}
+
+// The files still to come go onto other diskettes. A fixed disk has no successor, and keeps what
+// it has.
+bool DeleteCopiesToCome(Backup& backup) {
+  return !DestinationIsDiskette(backup.Transfer) || DeleteCopiesAfterCurrent(backup) ||
+         Fail(backup.Transfer, ReturnCode::kCannotSplit);
 }
 
 // The set file names the file before its beginning appears, which thus never passes for the whole.
@@ -121,20 +125,46 @@ bool MarkLastDiskette(Transfer& transfer) {
                            [&] { WriteSetFile(transfer, /*last_diskette=*/true); });
 }
 
-// Also after a stop or a failure, so that what has been copied can be restored.
-void CloseSet(Transfer& transfer) {
+// Leaves the diskette in the drive unmarked and naming no file that goes on. A diskette is changed
+// only in the middle of a file, so every one but the last names one, and a restore knows this one
+// for the end of a backup that did not finish. A part of a file that was to go on would then pass
+// for the whole, so it is deleted first.
+bool LeaveUnfinished(Backup& backup) {
+  Transfer& transfer = backup.Transfer;
+  const std::string& drive = transfer.Destination.Drive;
+  std::optional<BackupSetFile> set_file;
+  if (!AttemptOnDiskette(transfer, ReturnCode::kCannotMark,
+                         [&] { set_file = ReadSetFile(transfer.Drives, drive); })) {
+    return false;
+  }
+  if (!set_file || !DeleteCopiesAfterCurrent(backup)) return false;
+  if (set_file->ContinuedName.empty()) return true;
+  return DeleteOldCopy(transfer, set_file->ContinuedName) == 0 &&
+         AttemptOnDiskette(transfer, ReturnCode::kCannotMark, [&] {
+           CreateSetFile(transfer);
+           WriteSetFile(transfer, /*last_diskette=*/false);
+         });
+}
+
+// What has been copied can be restored also after a stop or a failure, but only a backup that has
+// copied every file marks its last diskette.
+void CloseSet(Backup& backup) {
+  Transfer& transfer = backup.Transfer;
+  if (transfer.RC == ReturnCode::kDone) {
+    if (MarkLastDiskette(transfer)) WriteDisketteLabel(transfer);
+    return;
+  }
   const ReturnCode outcome = transfer.RC;
   const int result = transfer.IORC;
   // Whoever stops at a prompt may well have taken the diskette out.
-  if (outcome == ReturnCode::kStopped && !HasAcceptedDiskette(transfer)) return;
-  if (!MarkLastDiskette(transfer) || !WriteDisketteLabel(transfer)) return;
+  if (HasAcceptedDiskette(transfer) && LeaveUnfinished(backup)) WriteDisketteLabel(transfer);
 
+  transfer.RC = outcome;
   transfer.IORC = result;
-  const bool failed = outcome != ReturnCode::kDone && outcome != ReturnCode::kStopped;
-  const bool by_diskette = outcome == ReturnCode::kCannotMark ||
-                           outcome == ReturnCode::kSameDirectory ||
-                           outcome == ReturnCode::kIntoDataPath;
-  if (failed && !by_diskette) transfer.RC = ReturnCode::kBackupFailed;
+  const bool by_diskette =
+      outcome == ReturnCode::kCannotMark || outcome == ReturnCode::kSameDirectory ||
+      outcome == ReturnCode::kIntoDataPath || outcome == ReturnCode::kIntoSuiteFolders;
+  if (outcome != ReturnCode::kStopped && !by_diskette) transfer.RC = ReturnCode::kBackupFailed;
 }
 
 // A source that matches only directories must not cost the diskettes their earlier backup.
@@ -157,7 +187,7 @@ void BackupFiles(Transfer& transfer) {
   Backup backup{transfer};
   if (!ListFilesToCopy(backup) || !DisketteCycle(backup)) return;
   CopyFiles(backup);
-  CloseSet(transfer);
+  CloseSet(backup);
 }
 
 }  // namespace zevro

@@ -6,11 +6,12 @@
 
 namespace zevro {
 
-int CriticalErrorTrap(const std::function<void()>& calls) {
+int CriticalErrorTrap(const std::function<void()>& calls, std::string* said) {
   try {
     calls();
     return 0;
   } catch (const DiskError& error) {
+    if (said != nullptr) *said = error.what();
     const std::optional<CriticalError> critical = error.Critical();
     if (!critical) return ResultOf(error.Code());
     // Its own code is 0, which would read as success.

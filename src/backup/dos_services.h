@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "station/drives.h"
@@ -20,7 +21,8 @@ constexpr int ResultOf(DosError error) { return 256 + static_cast<int>(error); }
 constexpr bool IsCritical(int result) { return result > 0 && result <= kWriteProtectedResult; }
 
 // Makes any calls to the drives and their files, and gives the result of the first that fails.
-int CriticalErrorTrap(const std::function<void()>& calls);
+// What the drive said of that failure goes into `said`, when it is given.
+int CriticalErrorTrap(const std::function<void()>& calls, std::string* said = nullptr);
 
 // A write-protected disk counts as a refusal here: 339.
 int SafeDeleteFile(Drives& drives, std::string_view name);

@@ -1,5 +1,6 @@
 #include "backup/error_messages.h"
 
+#include <optional>
 #include <string>
 
 #include "backup/dos_services.h"
@@ -28,6 +29,20 @@ std::string CriticalErrorText(int result) {
   }
 }
 
+// A restored file that failed on its way into the destination, where the diskette is not to blame.
+std::optional<std::string> DestinationCause(const Transfer& transfer) {
+  const ReturnCode file = transfer.FileResult;
+  const DiskFailure& failure = transfer.LastFailure;
+  const bool into_destination = file == ReturnCode::kCannotCreate ||
+                                file == ReturnCode::kWriteFailed ||
+                                file == ReturnCode::kCloseFailed;
+  if (!transfer.Request.Restore || !into_destination || failure.Result == 0) return std::nullopt;
+  if (failure.Result == ResultOf(DosError::kPathNotFound) || failure.Text.empty()) {
+    return transfer.Request.Destination + " path not found.";
+  }
+  return failure.Text;
+}
+
 std::string ReturnCodeText(const Transfer& transfer) {
   const BackupRequest& request = transfer.Request;
   switch (transfer.RC) {
@@ -38,9 +53,7 @@ std::string ReturnCodeText(const Transfer& transfer) {
     case ReturnCode::kInvalidDrive:
       return "Invalid floppy drive (" + DriveText(request.Destination) + ").";
     case ReturnCode::kRestoreFailed:
-      if (transfer.FileResult == ReturnCode::kCannotCreate) {
-        return request.Destination + " path not found.";
-      }
+      if (const std::optional<std::string> cause = DestinationCause(transfer)) return *cause;
       [[fallthrough]];
     case ReturnCode::kCloseFailed:
     case ReturnCode::kCannotSplit:
@@ -48,6 +61,11 @@ std::string ReturnCodeText(const Transfer& transfer) {
       return "Possible bad diskette.  Reformat or replace and try again.";
     case ReturnCode::kIntoDataPath:
       return "A backup may not go into the data path.  Choose another destination.";
+    case ReturnCode::kUnfinishedSet:
+      return "The backup of this set did not finish.  The files it lacks are as they were.";
+    case ReturnCode::kIntoSuiteFolders:
+      return "Drive " + transfer.Destination.Drive +
+             " leads into the suite's own folders.  Nothing was written there.";
     default: return "Internal error.";
   }
 }

@@ -31,9 +31,26 @@ bool GiveUpFile(Transfer& transfer, std::string_view name) {
   return Fail(transfer, ReturnCode::kRestoreFailed);
 }
 
+// No disk failed: the set lacks the part.
 bool PartIsMissing(Transfer& transfer, std::string_view name) {
+  transfer.LastFailure = {};
   transfer.RC = ReturnCode::kRestoreFailed;
   return GiveUpFile(transfer, name);
+}
+
+// A diskette that is not the last is changed in the middle of a file, and its set file names that
+// file. One that names none ends the set of a backup that failed or was stopped.
+bool EndsUnfinished(const Restore& restore) {
+  const BackupSetFile& set_file = restore.SetFile;
+  return !restore.Transfer.Source.Drive.empty() && !set_file.LastDiskette &&
+         set_file.ContinuedName.empty();
+}
+
+// The backup stopped in the middle of this file, or after the files of this diskette.
+bool BackupEndedHere(Transfer& transfer, std::string_view name = "") {
+  transfer.RC = ReturnCode::kUnfinishedSet;
+  if (!name.empty()) ShowFileLine(transfer, name);
+  return false;
 }
 
 // Adds what this diskette has of the file to its copy.
@@ -94,7 +111,10 @@ bool RestoreDiskette(Restore& restore) {
   // The file that waits is taken first, so that no more than one is ever unfinished.
   if (restore.Unfinished.Destination.IsOpen()) {
     const auto rest = std::ranges::find(names, restore.ContinuedFromName);
-    if (rest == names.end()) return PartIsMissing(transfer, restore.ContinuedFromName);
+    if (rest == names.end()) {
+      return EndsUnfinished(restore) ? BackupEndedHere(transfer, restore.ContinuedFromName)
+                                     : PartIsMissing(transfer, restore.ContinuedFromName);
+    }
     std::rotate(names.begin(), rest, rest + 1);
   }
   for (const std::string& name : names) {
@@ -114,6 +134,7 @@ void RestoreFiles(Transfer& transfer) {
   Restore restore{transfer};
   while (NextRestoreDiskette(restore)) {
     if (!RestoreDiskette(restore) || restore.SetFile.LastDiskette) return;
+    if (EndsUnfinished(restore)) return (void)BackupEndedHere(transfer);
   }
   if (restore.Unfinished.Destination.IsOpen()) GiveUpFile(transfer, restore.Unfinished.Name);
 }

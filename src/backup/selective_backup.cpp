@@ -70,16 +70,20 @@ void ShowDriveWording(MaintenanceFrame& frame) {
   frame.Screen.PrintAt(15, 10, IsRestore(frame) ? "source drive     " : "destination drive");
 }
 
-// Judged by where the destination leads: another drive may stand for the same folder, and the data
-// path may have any name. A destination that leads nowhere is judged as it was typed.
+// Judged by where the destination leads: another drive may stand for the same folder or one inside
+// it, and the data path may have any name. A destination that leads nowhere is judged as it was
+// typed.
 bool IsProtectedDirectory(const FrameState& frame, std::string_view destination) {
   Drives& drives = frame.Station.Drives;
   std::string path = Upcase(DestinationSpecification(destination));
+  const auto within = [&](std::string_view folder) {
+    const Nesting nesting = drives.NestingOf(path, folder);
+    return nesting == Nesting::kSame || nesting == Nesting::kInside;
+  };
   bool in_use = false;
   CriticalErrorTrap([&] {
     path = drives.FullName(path);
-    in_use =
-        drives.IsSameDirectory(path, ".") || drives.IsSameDirectory(path, frame.Common.DataPath);
+    in_use = within(".") || (!frame.Common.DataPath.empty() && within(frame.Common.DataPath));
   });
   return in_use || Contains(path, "\\DATA") || Contains(path, "\\ZEVRO");
 }

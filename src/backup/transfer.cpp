@@ -66,7 +66,9 @@ bool Fail(Transfer& transfer, ReturnCode code) {
 }
 
 bool Attempt(Transfer& transfer, ReturnCode failure, const std::function<void()>& work) {
-  transfer.IORC = CriticalErrorTrap(work);
+  DiskFailure& failed = transfer.LastFailure;
+  failed.Text.clear();
+  transfer.IORC = failed.Result = CriticalErrorTrap(work, &failed.Text);
   return transfer.IORC == 0 || Fail(transfer, failure);
 }
 

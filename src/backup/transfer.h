@@ -33,6 +33,14 @@ enum class ReturnCode {
   kBackupFailed = -13,  // one file did; its own code is the FileResult
   kSameDirectory = -14,
   kIntoDataPath = -15,
+  kIntoSuiteFolders = -16,  // the destination reaches the suite's programs, data or station
+  kUnfinishedSet = -17,     // the set ends where its backup failed or was stopped
+};
+
+// A failed disk work, in the drive's words.
+struct DiskFailure {
+  int Result = 0;
+  std::string Text;
 };
 
 // One side of the transfer.
@@ -55,6 +63,7 @@ struct Transfer {
 
   ReturnCode RC = ReturnCode::kDone;
   int IORC = 0;                               // the result of the last disk work
+  DiskFailure LastFailure;                    // of the last Attempt; none when that succeeded
   ReturnCode FileResult = ReturnCode::kDone;  // of the file listed last
   std::string Path;                           // of the file in hand
 

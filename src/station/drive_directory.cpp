@@ -1,8 +1,11 @@
 // The directories of the drives: searching them, attributes, and the volume label.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <span>
 
 #include "base/text.h"
 #include "station/dos_name.h"
@@ -72,6 +75,39 @@ bool Grants(const Folder& folder, int right) {
   if (result == -EACCES || result == -EPERM || result == -EROFS) return false;
   Checked(result, folder.Subject);
   return true;
+}
+
+// Beyond any real folder's depth, so that a host whose ".." never ends cannot hold the work up.
+constexpr std::size_t kDeepestFolder = 4096;
+
+// The folder, and every folder above it on the host up to its root.
+std::vector<FileVersion> Lineage(const Folder& folder) {
+  std::vector<FileVersion> lineage{StatusOf(folder).Version};
+  Descriptor above;
+  int current = folder.Handle.Number();
+  while (lineage.size() < kDeepestFolder) {
+    const int result = folder.Host.Open(current, "..", O_PATH | O_DIRECTORY, 0);
+    above = Descriptor(static_cast<int>(Checked(result, folder.Subject)));
+    current = above.Number();
+    const FileVersion version = StatusOf(folder, above).Version;
+    if (IsSameFile(version, lineage.back())) return lineage;
+    lineage.push_back(version);
+  }
+  throw DiskError(CriticalError::kGeneralFailure, folder.Subject);
+}
+
+bool IsAmong(std::span<const FileVersion> folders, const FileVersion& folder) {
+  return std::ranges::any_of(folders,
+                             [&](const FileVersion& each) { return IsSameFile(each, folder); });
+}
+
+// A directory that is not there yet (not `whole`) can be inside another folder, and nothing more.
+Nesting Compare(std::span<const FileVersion> directory, bool whole,
+                std::span<const FileVersion> other) {
+  if (whole && IsSameFile(directory.front(), other.front())) return Nesting::kSame;
+  if (IsAmong(directory.subspan(whole ? 1 : 0), other.front())) return Nesting::kInside;
+  if (whole && IsAmong(other.subspan(1), directory.front())) return Nesting::kAround;
+  return Nesting::kApart;
 }
 
 }  // namespace
@@ -145,6 +181,34 @@ DirectoryAccess Drives::AccessTo(std::string_view directory) {
     if (error.Code() != DosError::kAccessDenied) throw;
     return {};
   }
+}
+
+Nesting Drives::NestingOf(std::string_view directory, std::string_view other) {
+  bool whole = false;
+  const std::vector<FileVersion> lineage =
+      Lineage(EnterFarthest(Parse(directory), directory, whole));
+  bool other_whole = false;
+  std::optional<Folder> found;
+  try {
+    found.emplace(EnterFarthest(Parse(other), other, other_whole));
+  } catch (const DiskError& error) {
+    if (error.Code() != DosError::kInvalidDrive) throw;
+  }
+  if (!found || !other_whole) return Nesting::kApart;
+  return Compare(lineage, whole, Lineage(*found));
+}
+
+Nesting Drives::NestingToHost(std::string_view directory,
+                              const std::filesystem::path& host_folder) {
+  bool whole = false;
+  const std::vector<FileVersion> lineage =
+      Lineage(EnterFarthest(Parse(directory), directory, whole));
+  const std::string subject(TrimRight(directory));
+  const int result = disk_.Open(AT_FDCWD, host_folder, O_PATH | O_DIRECTORY, 0);
+  if (result == -ENOENT || result == -ENOTDIR) return Nesting::kApart;
+  const Folder folder{
+      disk_, {}, subject, host_folder, Descriptor(static_cast<int>(Checked(result, subject))), {}};
+  return Compare(lineage, whole, Lineage(folder));
 }
 
 std::string Drives::VolumeLabel(char drive) { return ReadNotes(EnterRoot(drive)).Label; }

@@ -37,18 +37,27 @@ DosPath Drives::Parse(std::string_view name) const {
 }
 
 Folder Drives::Enter(const DosPath& directory, std::string_view name) {
+  bool whole = false;
+  Folder folder = EnterFarthest(directory, name, whole);
+  if (!whole) throw DiskError(DosError::kPathNotFound, folder.Subject);
+  return folder;
+}
+
+Folder Drives::EnterFarthest(const DosPath& directory, std::string_view name, bool& whole) {
   const std::string subject(TrimRight(name));
   const DriveSettings* drive = SettingsOf(directory.Drive);
   if (drive == nullptr) throw DiskError(DosError::kInvalidDrive, subject);
   Folder folder = OpenRoot(disk_, *drive, subject);
+  whole = false;
   for (const std::string& part : directory.Parts) {
     const std::optional<FolderEntry> entry =
         HasWildcards(part) ? std::nullopt : LookUp(folder, part);
-    if (!entry) throw DiskError(DosError::kPathNotFound, subject);
+    if (!entry || !entry->Status.IsFolder) return folder;
     Folder inner = OpenSubfolder(folder, entry->HostName);
     folder.Path = std::move(inner.Path);
     folder.Handle = std::move(inner.Handle);
   }
+  whole = true;
   return folder;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,10 @@ struct DirectoryEntry {
   std::int64_t Size = 0;
   FileStamp Stamp;
 };
+
+// How a directory stands to another folder: it is that folder, lies somewhere inside it, or holds
+// it somewhere inside itself.
+enum class Nesting { kApart, kSame, kInside, kAround };
 
 // What the host lets this station do in a directory.
 struct DirectoryAccess {
@@ -96,6 +101,13 @@ class Drives {
   bool IsSameDirectory(std::string_view first, std::string_view second);
   DirectoryAccess AccessTo(std::string_view directory);
 
+  // Where the directory that a name leads to stands to another directory, or to a folder of the
+  // host. The folders themselves are compared, as the host finds them by way of links and "..",
+  // not their names. A directory that is not there yet lies inside the last folder on its way; a
+  // missing other is apart from everything.
+  Nesting NestingOf(std::string_view directory, std::string_view other);
+  Nesting NestingToHost(std::string_view directory, const std::filesystem::path& host_folder);
+
   // Null for a letter that is no drive.
   const DriveSettings* SettingsOf(char drive) const;
   DriveSpace Space(char drive);
@@ -115,6 +127,8 @@ class Drives {
   friend class Network;
   DosPath Parse(std::string_view name) const;
   Folder Enter(const DosPath& directory, std::string_view name);
+  // As far as the parts lead; `whole` says whether that is all the way.
+  Folder EnterFarthest(const DosPath& directory, std::string_view name, bool& whole);
   Folder EnterDirectory(std::string_view directory);
   Folder EnterRoot(char drive);
   NameInFolder Locate(std::string_view name);

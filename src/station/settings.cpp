@@ -156,7 +156,8 @@ bool Split(const std::string& text, Line& line) {
 }
 
 Settings Defaults(const fs::path& station) {
-  return {.Printer = station / "printer.out",
+  return {.Folder = station,
+          .Printer = station / "printer.out",
           .Drives = {{'A', {.Folder = station / "A", .Diskette = true}},
                      {'B', {.Folder = station / "B", .Diskette = true}},
                      {'C', {.Folder = station / "C"}}}};

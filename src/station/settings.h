@@ -31,6 +31,7 @@ struct DriveSettings {
 };
 
 struct Settings {
+  std::filesystem::path Folder;  // the station's own, which holds its zevro.conf
   int Terminal = 0;
   std::string Company;  // in code page 437
   ModuleInstalledFlags Modules;

@@ -126,6 +126,42 @@ TEST_F(BackupTest, NeverGoesIntoTheDataPath) {
   }
 }
 
+TEST_F(BackupTest, NeverGoesIntoTheSuitesOwnFoldersByAnyWay) {
+  Fill("C/SRC", {{"A.DAT", "data"}});
+  Fill("BOOKS/DATA", {{"CLIENT.DAT", "theirs"}});
+  fs::create_directory_symlink(HostPath("C/ZEVRO"), HostPath("LINK"));
+  const BackupRequest to_c{.Source = kBackup.Source, .Destination = R"(C:\)", .Floppy = false};
+  const struct {
+    std::string Settings;
+    BackupRequest Request;
+    std::string Drive;
+  } cases[] = {
+      {"drive.A = C/ZEVRO", kBackup, "A:"},
+      {"drive.A = C/ZEVRO/IFF", kBackup, "A:"},
+      {"drive.A = .", kBackup, "A:"},
+      {"drive.A = C/ZEVRO/DATA/..", kBackup, "A:"},
+      {"drive.A = LINK", kBackup, "A:"},
+      {"drive.A = BOOKS\ndrive.E = BOOKS", kBackup, "A:"},
+      {"drive.A = SHARE\ndrive.F = SHARE\ndrive.F.volume = DATA", kBackup, "A:"},
+      {"drive.A = A", to_c, "C:"},
+      {"drive.D = LINK/IFF", NotFloppy({.Source = kBackup.Source, .Destination = "D:"}), "D:"},
+      {"", NotFloppy({.Source = kBackup.Source, .Destination = R"(C:\ZEVRO\NEW)"}), "C:"},
+  };
+  fs::create_directories(HostPath("SHARE/DATA"));
+  for (const auto& [settings, request, drive] : cases) {
+    SCOPED_TRACE(settings + ", to " + request.Destination);
+    Configure(settings);
+    if (Contains(settings, "BOOKS")) Common.DataPath = R"(E:\DATA\)";
+    const Files before = HostTree(HostPath(""));
+    Type("<Enter>");
+    ThenSee("(RC =-16   IORC = 0)");
+    ThenAnswer("Drive " + drive +
+               " leads into the suite's own folders.  Nothing was written there.");
+    Perform(request);
+    EXPECT_TRUE(HostTree(HostPath("")) == before);
+  }
+}
+
 TEST_F(BackupTest, OnAFixedDiskNothingIsErasedAndTheListScrolls) {
   Files files;
   for (char letter = 'A'; letter <= 'L'; ++letter) files[{letter}] = {letter};
@@ -144,7 +180,7 @@ TEST_F(BackupTest, OnAFixedDiskNothingIsErasedAndTheListScrolls) {
   files["L"] = "read-only";
   files["OTHER"] = "stays";
   EXPECT_EQ(FilesIn("C/SAVE"), files);
-  EXPECT_EQ(FilesIn("C"), (Files{{"ZORLIX.ID", kSetId + '\xFF'}}));
+  EXPECT_EQ(FilesIn("C"), (Files{{"ZORLIX.ID", kSetId + '\0'}}));
   EXPECT_EQ(Drives().VolumeLabel('C'), "");
 }
 
@@ -161,8 +197,10 @@ TEST_F(BackupTest, EscapeDuringACopyLeavesNothingOfThatFile) {
       "x<Esc>");
   ThenAnswer("Backup STOPPED by operator.  Press any key.");
   Perform(kBackup);
-  EXPECT_EQ(FilesIn("A"), (Files{{"A.DAT", "first"}, {"ZORLIX.ID", kSetId + '\xFF'}}));
+  EXPECT_EQ(FilesIn("A"), (Files{{"A.DAT", "first"}, {"ZORLIX.ID", kSetId + '\0'}}));
   EXPECT_EQ(Drives().VolumeLabel('A'), kLabel + "1");
+  EXPECT_THAT(Attend(kRestore), HasSubstr("The backup of this set did not finish."));
+  EXPECT_EQ(FilesIn("C/DST"), (Files{{"A.DAT", "first"}}));
 }
 
 TEST_F(BackupTest, EscapeAtAPromptTouchesOnlyTheDisketteAcceptedLast) {
@@ -182,7 +220,7 @@ TEST_F(BackupTest, EscapeAtAPromptTouchesOnlyTheDisketteAcceptedLast) {
     Perform(kBackup);
     if (in_drive == 2) {
       before.erase("BIG.DAT");
-      before["ZORLIX.ID"][kSetId.size()] = '\xFF';
+      before["ZORLIX.ID"].resize(kSetId.size() + 1);
     }
     EXPECT_TRUE(FilesIn("A") == before);
     EXPECT_EQ(Drives().VolumeLabel('A'), kLabel + std::to_string(in_drive));

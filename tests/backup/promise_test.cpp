@@ -1,5 +1,6 @@
 // Whatever goes wrong, and wherever the operator stops: "complete" is true, the source is unharmed,
 // and every file of a restore's destination is either as it was or whole.
+
 #include "diskette_test.h"
 
 namespace zevro::test {
@@ -42,14 +43,21 @@ class PromiseTest : public DisketteTest {
     }
   }
 
+  // A backup that failed leaves a complete set only when it failed before it touched the
+  // diskettes, or when all that failed was to make sure of the mark of the last one.
   void CheckBackup(const std::string& seen) {
     EXPECT_TRUE(FilesIn("C/SRC") == current_);
     Fill("C/DST", in_use_);
     const std::string restore = Attend(kRestore);
-    ExpectEachFileFrom({in_use_, earlier_, current_});
-    if (!Contains(seen, "Backup complete")) return;
-    EXPECT_THAT(restore, HasSubstr("Restore complete (3 files)."));
-    ExpectEachFileFrom({current_});
+    if (Contains(seen, "Backup complete")) {
+      EXPECT_THAT(restore, HasSubstr("Restore complete (3 files)."));
+      ExpectEachFileFrom({current_});
+    } else if (Contains(restore, "Restore complete")) {
+      const Files restored = FilesIn("C/DST");
+      EXPECT_TRUE(restored == earlier_ || (restored == current_ && Contains(seen, "(RC =-10 ")));
+    } else {
+      ExpectEachFileFrom({in_use_, current_});
+    }
   }
 
   // Fails each operation in turn, until the work gets through without meeting the fault.
@@ -120,6 +128,72 @@ TEST_F(PromiseTest, EscapeAtEachPrompt) {
     Fill("C/DST", in_use_);
     EXPECT_THAT(Attend(kRestore, stop_at), HasSubstr("Restore STOPPED"));
     ExpectEachFileFrom({in_use_, current_});
+  }
+}
+
+// A backup that fails or is stopped before its end leaves diskettes that hold only some of the
+// files. A restore of them must say so, and take nothing but the files that they hold whole.
+class UnfinishedBackupTest : public DisketteTest {
+ protected:
+  // New diskettes, one of which has a folder in the way of a file.
+  void TakeNewDiskettes(int number = 0, const std::string& in_the_way = "") {
+    Insert(0);
+    for (const int each : {1, 2, 3}) fs::remove_all(HostPath(Diskette(each)));
+    if (number > 0) fs::create_directories(HostPath(Diskette(number)) / in_the_way);
+    Fill("C/SRC", source_);
+  }
+
+  // Restores over the files in use; those that the set holds whole come back as they were backed
+  // up.
+  void ExpectRestoreTakesOnly(const std::vector<std::string>& whole, const std::string& ending) {
+    Fill("C/DST", in_use_);
+    EXPECT_THAT(Attend(kRestore), AllOf(Not(HasSubstr("complete")), HasSubstr(ending)));
+    Files expected = in_use_;
+    for (const std::string& name : whole) expected[name] = source_.at(name);
+    EXPECT_TRUE(FilesIn("C/DST") == expected);
+  }
+
+  const Files source_ = ThreeDiskettes(1);
+  const Files in_use_ = ThreeDiskettes(2);
+};
+
+constexpr char kUnfinished[] =
+    "The backup of this set did not finish.  The files it lacks are as they were.";
+
+TEST_F(UnfinishedBackupTest, AFailedFileEndsTheSetAndARestoreSaysSo) {
+  const struct {
+    std::string Failing;
+    int Diskette;
+    std::vector<std::string> Whole;
+  } cases[] = {
+      {"A.DAT", 1, {}},
+      {"BIG.DAT", 2, {"A.DAT"}},
+      {"EMPTY", 3, {"A.DAT", "BIG.DAT"}},
+      {"Z.DAT", 3, {"A.DAT", "BIG.DAT", "EMPTY"}},
+  };
+  for (const auto& [failing, number, whole] : cases) {
+    SCOPED_TRACE(failing);
+    TakeNewDiskettes(number, failing);
+    EXPECT_THAT(Attend(kBackup), HasSubstr(" Error -4 backing up a file."));
+    ExpectRestoreTakesOnly(whole, kUnfinished);
+  }
+}
+
+TEST_F(UnfinishedBackupTest, EscapeAtEachPromptEndsTheSetAndARestoreSaysSo) {
+  const struct {
+    int StopAt;
+    std::vector<std::string> Whole;
+    std::string Ending;
+  } cases[] = {
+      {1, {}, "Restore STOPPED by operator."},
+      {2, {"A.DAT"}, kUnfinished},
+      {3, {"A.DAT"}, kUnfinished},
+  };
+  for (const auto& [stop_at, whole, ending] : cases) {
+    SCOPED_TRACE(stop_at);
+    TakeNewDiskettes();
+    EXPECT_THAT(Attend(kBackup, stop_at), HasSubstr("Backup STOPPED by operator."));
+    ExpectRestoreTakesOnly(whole, ending);
   }
 }
 

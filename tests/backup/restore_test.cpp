@@ -142,12 +142,28 @@ TEST_F(RestoreTest, ASourceWithoutADriveIsRestoredAtEveryEnterUntilEscape) {
   EXPECT_TRUE(FilesIn("C/DST") == ThreeDiskettes());
 }
 
-TEST_F(RestoreTest, AReadOnlyFileIsNotReplaced) {
+TEST_F(RestoreTest, AFileThatCannotBeWrittenIsLeftAndTheDiskSaysWhy) {
   Fill("C/DST", {{"A.DAT", "old"}});
   Drives().SetAttributes(R"(C:\DST\A.DAT)", attribute::kReadOnly);
-  EXPECT_THAT(Attend(kRestore),
-              AllOf(HasSubstr("(RC =-7   IORC =-4)"), HasSubstr(R"(C:\DST\ path not found.)")));
+  WriteHostFile(HostPath("C/FILE"), "in the way");
+  Configure("drive.D = SMALL\ndrive.D.capacity = 5000");
+  fs::create_directory(HostPath("SMALL"));
+  const struct {
+    std::string Destination;
+    std::string Codes;
+    std::string Text;
+  } cases[] = {
+      {R"(C:\DST)", "(RC =-7   IORC =-4)", R"(Access to C:\DST\A.DAT was denied.)"},
+      {R"(C:\FILE\DIR)", "(RC =-7   IORC =-4)", R"(C:\FILE\DIR\ path not found.)"},
+      {"D:", "(RC =-7   IORC =-7)", R"(The disk has no more room for D:\BIG.DAT.)"},
+  };
+  for (const auto& [destination, codes, text] : cases) {
+    SCOPED_TRACE(destination);
+    EXPECT_THAT(Attend({.Source = kRestore.Source, .Destination = destination, .Restore = true}),
+                AllOf(HasSubstr(codes), HasSubstr(text), Not(HasSubstr("Possible bad diskette"))));
+  }
   EXPECT_EQ(FilesIn("C/DST"), (Files{{"A.DAT", "old"}}));
+  EXPECT_EQ(FilesIn("SMALL"), (Files{{"A.DAT", ThreeDiskettes().at("A.DAT")}}));
 }
 
 TEST_F(RestoreTest, EscapeDuringTheLastPartLeavesTheOldFile) {

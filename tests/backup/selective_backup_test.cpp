@@ -1,8 +1,12 @@
+#include <filesystem>
+
 #include "base/text.h"
 #include "support/program_test.h"
 
 namespace zevro::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 class SelectiveBackupTest : public ProgramTest {
  protected:
@@ -30,12 +34,14 @@ TEST_F(SelectiveBackupTest, RefusesWildcardsAndEveryWayIntoTheDataAndEscapeReque
     Type("<Esc>");
     ThenCursorIsAt(13, 29);
   };
-  Configure("drive.D = C/ZEVRO\ndrive.E = C/BOOKS");
+  Configure("drive.D = C/ZEVRO\ndrive.E = C/BOOKS\ndrive.G = C/ZEVRO/IFF\ndrive.H = C/BOOKS/OLD");
+  fs::create_directories(HostPath("C/BOOKS/OLD"));
   WriteHostFile(HostPath("C/BOOKS/CLIENT.DAT"), "");
   Common.DataPath = R"(C:\BOOKS\)";
   Type("r<Enter>a:*.*<Enter>");
-  for (const char* destination : {R"(c:\zevro2)", R"(f:\data\*.*)", "data", ".", "c:data",
-                                  R"(..\data)", "a:data", "d:", "e:", R"(\books)"}) {
+  for (const char* destination :
+       {R"(c:\zevro2)", R"(f:\data\*.*)", "data", ".", "c:data", R"(..\data)", "a:data",
+        "d:", "e:", R"(\books)", "g:", R"(g:\new)", "h:"}) {
     expect_refusal(destination, R"(Selective restore not allowed for \DATA or \ZEVRO.)");
   }
   expect_refusal(R"(c:\save\*.*)",

@@ -139,6 +139,43 @@ TEST_F(MenuChoicesTest, ABackupBringsADeletedClientBackAndASelectiveOneCopiesIts
   EXPECT_EQ(ReadHostFile(Folder / "station/B/CLIENT.DAT"), clients);
 }
 
+TEST_F(MenuChoicesTest, ABackupLeavesTheSuiteAloneAndOneThatFailsNeverRestoresAsComplete) {
+  const fs::path station = Folder / "station";
+  WriteHostFile(station / "zevro.conf",
+                ReadHostFile(station / "zevro.conf") + "drive.A = C/ZEVRO\n");
+  Work([&](Desk& desk) {
+    const auto program = HostTree(station / "C/ZEVRO");
+    desk.Press("k", "Press <Enter> when diskette #1 is loaded.");
+    desk.Press("Enter", "Drive A: leads into the suite's own folders.  Nothing was written there.");
+    desk.Press("Escape", kMenu);
+    EXPECT_TRUE(HostTree(station / "C/ZEVRO") == program);
+  });
+
+  WriteHostFile(station / "zevro.conf", ReadHostFile(station / "zevro.conf") + "drive.A = A\n");
+  fs::create_directories(station / "A/JOB.DAT");
+  // A file that fails, then Esc at the prompt, which leaves the same diskette.
+  const struct {
+    const char* Answer;
+    const char* Outcome;
+    const char* Leave;
+  } backups[] = {
+      {"Enter", "Error -4 backing up a file.  Cannot continue.  Press <Esc>.", "Escape"},
+      {"Escape", "Backup STOPPED by operator.  Press any key.", "Space"},
+  };
+  Work([&](Desk& desk) {
+    const auto data = HostTree(station / "C/ZEVRO/DATA");
+    for (const auto& [answer, outcome, leave] : backups) {
+      desk.Press("k", "Press <Enter> when diskette #1 is loaded.");
+      desk.Press(answer, outcome);
+      desk.Press(leave, kMenu);
+      desk.Press("l", "Press <Enter> when diskette #1 is loaded.");
+      desk.Press("Enter", "The backup of this set did not finish.");
+      desk.Press("Enter", kMenu);
+      EXPECT_TRUE(HostTree(station / "C/ZEVRO/DATA") == data);
+    }
+  });
+}
+
 TEST_F(MenuChoicesTest, AnEmployeeCodeIsConvertedAndTheClientShowsTheNewOne) {
   Do("echo 001JBW | zevro load EMCONV");
   Work([](Desk& desk) {

@@ -188,6 +188,37 @@ TEST_F(DirectoryTest, DirectoriesAreComparedThemselves) {
   EXPECT_ERROR(57, drives.IsSameDirectory("G:", "G:"));
 }
 
+TEST_F(DirectoryTest, NestingIsThatOfTheFoldersThemselves) {
+  fs::create_directories(host / "C/ZEVRO/IFF");
+  fs::create_directory_symlink(host / "C/ZEVRO", host / "LINK");
+  const Settings linked = ParseSettings("drive.D = LINK\ndrive.E = C/ZEVRO/IFF/../..", host.Path());
+  Drives more{linked, disk};
+  const struct {
+    const char* Directory;
+    const char* Other;
+    Nesting Expected;
+  } cases[] = {
+      {"D:", R"(C:\ZEVRO)", Nesting::kSame},     {"D:", "E:", Nesting::kInside},
+      {R"(D:\IFF)", ".", Nesting::kInside},      {R"(D:\NEW\PLACE)", ".", Nesting::kInside},
+      {R"(C:\)", R"(D:\IFF)", Nesting::kAround}, {"E:", R"(C:\ZEVRO\IFF)", Nesting::kAround},
+      {R"(C:\NEW)", ".", Nesting::kApart},       {R"(C:\ZEVRO\NEW)", R"(C:\NEW)", Nesting::kApart},
+      {"A:", R"(C:\)", Nesting::kApart},         {"A:", "Q:", Nesting::kApart},
+  };
+  for (const auto& [directory, other, expected] : cases) {
+    EXPECT_EQ(more.NestingOf(directory, other), expected) << directory << " and " << other;
+  }
+  EXPECT_EQ(more.NestingToHost("A:", host.Path()), Nesting::kInside);
+  EXPECT_EQ(more.NestingToHost("E:", host.Path() / "C/ZEVRO/../ZEVRO/."), Nesting::kAround);
+  EXPECT_EQ(more.NestingToHost("E:", host.Path() / "NONE"), Nesting::kApart);
+
+  // A new directory under a file is no way out, and a host that fails gives no answer.
+  Put(R"(C:\ZEVRO\FILE)", "");
+  EXPECT_EQ(more.NestingOf(R"(C:\ZEVRO\FILE\SUB)", "."), Nesting::kInside);
+  EXPECT_ERROR(71, more.NestingOf(R"(B:\)", "."));
+  disk.FailOperation(3);
+  EXPECT_ERROR(57, more.NestingOf("D:", "."));
+}
+
 TEST_F(DirectoryTest, AccessFollowsTheFoldersPermissions) {
   EXPECT_THAT(drives.AccessTo("G:"), testing::FieldsAre(true, true, true));
   fs::permissions(host / "F/DATA", fs::perms(0550));

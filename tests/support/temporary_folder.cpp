@@ -38,4 +38,13 @@ void WriteHostFile(const fs::path& path, std::string_view bytes) {
   if (!(file << bytes << std::flush)) throw std::runtime_error("cannot write " + path.string());
 }
 
+std::map<std::string, std::string> HostTree(const fs::path& folder) {
+  std::map<std::string, std::string> tree;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    tree[entry.path().lexically_relative(folder)] =
+        entry.is_regular_file() ? ReadHostFile(entry) : "";
+  }
+  return tree;
+}
+
 }  // namespace zevro::test

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,8 @@ class TemporaryFolder {
 // Host files, behind the station's back. Writing makes the folders that are missing.
 std::string ReadHostFile(const std::filesystem::path& path);
 void WriteHostFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The contents of every file under the folder, and every folder as empty, by their paths from it.
+std::map<std::string, std::string> HostTree(const std::filesystem::path& folder);
 
 }  // namespace zevro::test
