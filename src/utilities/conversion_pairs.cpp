@@ -57,8 +57,12 @@ bool AreChained(const ConversionPairs& pairs) {
 }
 
 void RemoveOldEmployees(KeyedFile& employees, const ConversionPairs& pairs) {
+  const auto is_a_new_code = [&](const std::string& code) {
+    return std::ranges::find(pairs, code, &ConversionPair::NewCode) != pairs.end();
+  };
   for (const ConversionPair& pair : pairs) {
-    while (ChangesCode(pair) && FindEmployee(employees, pair.OldCode)) {
+    if (is_a_new_code(pair.OldCode)) continue;
+    while (FindEmployee(employees, pair.OldCode)) {
       if (EmployeeAccess(employees, FileOperation::kDelete) != FileStatus::kDone) {
         Raise(ErrorNumber::kCannotContinue, "Employee " + pair.OldCode + " could not be deleted.");
       }

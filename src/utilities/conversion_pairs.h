@@ -22,8 +22,9 @@ ConversionPairs ReadConversionPairs(KeyedFile& file);
 // Whether converting twice differs from converting once: some new code is itself to be replaced.
 bool AreChained(const ConversionPairs& pairs);
 
-// Deletes the employee of every old code, unless its pair keeps the code. A record that cannot be
-// deleted raises an error.
+// Deletes the employee of every old code that is no pair's new code, for the converted records may
+// name those: of a swap and of a chain both codes stay, and their records are left as they are. A
+// record that cannot be deleted raises an error.
 void RemoveOldEmployees(KeyedFile& employees, const ConversionPairs& pairs);
 
 }  // namespace zevro

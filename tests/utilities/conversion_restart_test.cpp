@@ -9,12 +9,13 @@ using Snapshot = std::map<std::string, std::string>;
 
 std::string Client(const std::string& code) { return RecordWith(302, {{1, "1001"}, {156, code}}); }
 
-// The pairs are swapped, so that a file converted twice looks as if it had never been.
+// Two codes are swapped, so that a file converted twice looks as if it had never been, and a third
+// is merged into one of them, so that its employee goes.
 class ConversionRestartTest : public UtilityTest {
  protected:
   ConversionRestartTest() {
-    AddRecords("EMPLOYEE", {"AAAAda", "BBBBen", "CCCCy"});
-    AddRecords("EMCONV", {"AAABBB", "BBBAAA"});
+    AddRecords("EMPLOYEE", {"AAAAda", "BBBBen", "CCCCy", "DDDDan"});
+    AddRecords("EMCONV", {"AAABBB", "BBBAAA", "DDDAAA"});
     AddRecord("CLIENT", Client("AAA"));
     Write("LOG.DAT", "AAABBBCCC");
     // Fewer files make fewer disk operations to try.
@@ -55,7 +56,7 @@ class ConversionRestartTest : public UtilityTest {
   void ExpectCompleted() {
     ASSERT_TRUE(FilesAreConverted());
     ASSERT_TRUE(Exists("CLIENT.IDX"));
-    ASSERT_THAT(EmployeeCodes(), ElementsAre("CCC"));
+    ASSERT_THAT(EmployeeCodes(), ElementsAre("AAA", "BBB", "CCC"));
     ASSERT_FALSE(Exists("EMCONV.DAT") || Exists("EMCONV.PRG"));
   }
 
