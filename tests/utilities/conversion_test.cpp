@@ -49,6 +49,13 @@ class ConversionTest : protected SharedFolder, public UtilityTest {
     EXPECT_TRUE(OthersCanLogOn());
   }
 
+  // Every file of the data path that holds records, with its bytes.
+  std::map<std::string, std::string> DataFiles() const {
+    std::map<std::string, std::string> files = Files(".DAT");
+    files.merge(Files(".IDX"));
+    return files;
+  }
+
   // Through the warnings, the completion notice and the re-indexing, back to the menu.
   void ConvertAndReindex() {
     Type(kPastTheWarnings + std::string(" "));
@@ -152,6 +159,33 @@ TEST_F(ConversionTest, NoEmployeeIsDeletedWhomAConvertedRecordNames) {
       return std::ranges::count(employees, code);
     });
     EXPECT_EQ(left, kept);
+  }
+}
+
+// EMCONV can be written by other means than "zevro load", which refuses these as well.
+TEST_F(ConversionTest, APairThatIsNoCodeIsRefusedByNameBeforeAnythingChanges) {
+  using namespace std::string_literals;
+  const struct {
+    std::string Pair;
+    std::string Named;
+  } cases[] = {
+      {"001", R"(EMCONV holds the pair "001" to "   ", whose new code is blank.)"},
+      {"   JBW", R"(EMCONV holds the pair "   " to "JBW", whose old code is blank.)"},
+      {"001\0\0\0"s, R"(EMCONV holds the pair "001" to "<0><0><0>", whose new code holds a)"},
+      {"0\x1B"
+       "1JBW",
+       R"(EMCONV holds the pair "0<27>1" to "JBW", whose old code holds a)"},
+  };
+  for (const auto& [pair, named] : cases) {
+    SCOPED_TRACE(named);
+    AddRecord("EMCONV", pair);
+    const auto before = DataFiles();
+    ThenDismissError(99, named);
+    EXPECT_EQ(Run("ZEFEMCNV"), "ZEVMENU");
+    EXPECT_TRUE(DataFiles() == before) << "a data file has changed";
+    EXPECT_TRUE(OthersCanLogOn());
+    std::filesystem::remove(DataFile("EMCONV.DAT"));
+    std::filesystem::remove(DataFile("EMCONV.IDX"));
   }
 }
 
