@@ -1,3 +1,4 @@
+#include "operators/unfinished_conversion.h"
 #include "suite/program_table.h"
 #include "utilities/utility_programs.h"
 #include "utility_test.h"
@@ -57,7 +58,7 @@ class ConversionRestartTest : public UtilityTest {
     ASSERT_TRUE(FilesAreConverted());
     ASSERT_TRUE(Exists("CLIENT.IDX"));
     ASSERT_THAT(EmployeeCodes(), ElementsAre("AAA", "BBB", "CCC"));
-    ASSERT_FALSE(Exists("EMCONV.DAT") || Exists("EMCONV.PRG"));
+    ASSERT_FALSE(Exists("EMCONV.DAT") || Exists("EMCONV.PRG") || Exists("ZEFEMCNV.CTL"));
   }
 
   void RestartAfterEveryOperation(const std::function<void(int)>& arm, bool power_fails) {
@@ -69,6 +70,8 @@ class ConversionRestartTest : public UtilityTest {
       Disk.Heal();
       if (!Disk.HasFailed()) return ExpectCompleted();
       if (power_fails) Disk.LoseUnflushed(operation % 3);
+      // Which log-on tells the other stations.
+      ASSERT_TRUE(Exists("CLIENT.IDX") || ConversionIsUnfinished(Frame()));
       if (Bytes("EMPLOYEE.DAT") != Backup.at("EMPLOYEE.DAT") || !Exists("EMCONV.DAT")) {
         ASSERT_TRUE(FilesAreConverted());
       }

@@ -120,6 +120,7 @@ TEST_F(ConversionTest, ConvertsEveryFileAndKeepsOthersOutUntilTheyAreReindexed) 
   EXPECT_THAT(EmployeeCodes(), ElementsAre("BBB", "CCC", "SAM"));
   EXPECT_EQ(Bytes("PBLOG.IDX"), "not ours");
   EXPECT_THAT(Files("EMCONV"), IsEmpty());
+  EXPECT_FALSE(Exists("ZEFEMCNV.CTL"));
 
   ThenSee("There are no employee codes to convert.");
   Then([&] { EXPECT_TRUE(OthersCanLogOn()); });
