@@ -9,6 +9,7 @@
 #include "operators/operator_file.h"
 #include "operators/operator_programs.h"
 #include "operators/terminal_slots.h"
+#include "operators/unfinished_conversion.h"
 
 namespace zevro {
 namespace {
@@ -86,6 +87,7 @@ void LogonShowFieldExtra(LogonProgram& program) {
   if (program.Frame.FieldIndex != kOperatorId) return;
   BlankNoticeRows(program.Frame);
   ShowBesideId(program.Frame, "");
+  ShowUnfinishedConversion(program.Frame);
 }
 
 [[noreturn]] void TerminateLogon(FrameState& frame) {

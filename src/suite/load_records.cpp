@@ -8,6 +8,8 @@
 #include "base/text.h"
 #include "operators/operator_file.h"
 #include "suite/standard_files.h"
+#include "utilities/conversion_pairs.h"
+#include "utilities/utility_files.h"
 
 namespace zevro {
 namespace {
@@ -20,6 +22,12 @@ FileShape ShapeOf(const KeyedFile& file) {
     Raise(ErrorNumber::kIndexDefinition, "The keys of " + name + " lie outside its record.");
   }
   return *shape;
+}
+
+// What the rules of the file itself refuse, beyond its keys.
+std::optional<std::string> RecordProblem(const KeyedFile& file, const RecordBuffer& record) {
+  if (file.Definition.Name == kConversionPairFile.Name) return PairProblem(record);
+  return std::nullopt;
 }
 
 bool IsOnFile(KeyedFile& file, const RecordBuffer& record) {
@@ -45,6 +53,9 @@ std::vector<RecordBuffer> CheckedRecords(KeyedFile& file, std::string_view text)
     }
     const RecordBuffer record(LeftJustified(*line, shape.RecordLength));
     if (IsAllNul(record.Bytes())) refuse("is all NUL, which marks a deleted record");
+    if (const std::optional<std::string> problem = RecordProblem(file, record)) {
+      refuse("holds " + *problem);
+    }
     const std::string key = KeyOf(shape.Keys.front(), record.Bytes());
     if (!keys.insert(key).second || IsOnFile(file, record)) {
       refuse("has the duplicate key \"" + key + "\"");

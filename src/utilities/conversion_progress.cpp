@@ -5,13 +5,13 @@
 
 #include "base/text.h"
 #include "frame/plain_files.h"
+#include "operators/unfinished_conversion.h"
 #include "utilities/conversion_table.h"
 
 namespace zevro {
 namespace {
 
 constexpr char kPairFileName[] = "EMCONV.DAT";
-constexpr char kProgressFileName[] = "EMCONV.PRG";
 
 // The file has a line for each pair, one for each data file, and last one for the state.
 namespace progress_line {
@@ -70,7 +70,7 @@ ConversionProgress ProgressOf(const std::string& text) {
 }
 
 std::string ProgressPath(const FrameState& frame) {
-  return frame.Common.DataPath + kProgressFileName;
+  return frame.Common.DataPath + kConversionProgressFile;
 }
 
 [[noreturn]] void RefuseRestart(const FrameState& frame, const std::string& reason) {
@@ -88,7 +88,7 @@ bool SharePair(const ConversionPairs& some, const ConversionPairs& others) {
 }  // namespace
 
 std::optional<ConversionProgress> LoadProgress(FrameState& frame) {
-  if (MatchingFiles(frame, kProgressFileName).empty()) return std::nullopt;
+  if (MatchingFiles(frame, kConversionProgressFile).empty()) return std::nullopt;
   const std::string text = OpenNumberedFile(frame, ProgressPath(frame), OpenMode::kRead).ReadAll();
   ConversionProgress progress = ProgressOf(text);
   if (TextOf(progress) != text) RefuseRestart(frame, "the notes of its progress are damaged.");
@@ -96,10 +96,7 @@ std::optional<ConversionProgress> LoadProgress(FrameState& frame) {
 }
 
 void SaveProgress(FrameState& frame, const ConversionProgress& progress) {
-  PrepareFileOperation(frame, ProgressPath(frame), FileOperation::kCreate);
-  File file = frame.Station.Drives.OpenReplacement(ProgressPath(frame));
-  file.WriteAt(0, TextOf(progress));
-  frame.Station.Drives.Commit(std::move(file));
+  ReplaceDataFile(frame, kConversionProgressFile, TextOf(progress));
 }
 
 bool IsConverted(const FrameState& frame, const ConversionProgress& earlier,

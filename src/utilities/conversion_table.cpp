@@ -1,7 +1,10 @@
 #include "utilities/conversion_table.h"
 
+#include <utility>
+
 #include "base/number_text.h"
 #include "base/text.h"
+#include "frame/plain_files.h"
 #include "records/file_exists.h"
 #include "station/directory_search.h"
 
@@ -69,6 +72,14 @@ void DeleteIndexFile(FrameState& frame, const ConversionRow& row) try {
   for (const std::string& name : names) frame.Station.Drives.Delete(frame.Common.DataPath + name);
 } catch (const DiskError&) {
   // Most often there is none, because the file is not in use or an earlier run has deleted it.
+}
+
+void ReplaceDataFile(FrameState& frame, const std::string& name, std::string_view bytes) {
+  const std::string path = frame.Common.DataPath + name;
+  PrepareFileOperation(frame, path, FileOperation::kCreate);
+  File file = frame.Station.Drives.OpenReplacement(path);
+  file.WriteAt(0, bytes);
+  frame.Station.Drives.Commit(std::move(file));
 }
 
 }  // namespace zevro

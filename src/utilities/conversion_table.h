@@ -39,4 +39,7 @@ std::vector<std::string> DataFilesOf(FrameState& frame, const ConversionRow& row
 // Ignores a failure: the record manager sees for itself that an index is out of date.
 void DeleteIndexFile(FrameState& frame, const ConversionRow& row);
 
+// Writes a file of the data path anew, in one step. On return it is on the disk.
+void ReplaceDataFile(FrameState& frame, const std::string& name, std::string_view bytes);
+
 }  // namespace zevro

@@ -1,8 +1,9 @@
 // The main flow of the employee code conversion.
 //
 // Its order is what makes a restart safe. The files are converted, with their progress noted; the
-// old employees go, which can be repeated; the progress is marked as finished; the pairs go, and
-// then the progress. From there on, the indexes that are missing show what is left to do.
+// old employees go, which can be repeated; the progress is marked as finished; the first batch for
+// re-indexing is written; the pairs go, and then the progress. From there on, the indexes that are
+// missing show what is left to do, and the batch stays until none is.
 #include <algorithm>
 #include <utility>
 
@@ -70,11 +71,16 @@ std::string Leave(ConversionProgram& program) {
   return common.ReturnProgram;
 }
 
-std::string ContinueHandOff(ConversionProgram& program) {
+// The others may log on again once the last file has its index.
+std::string AfterHandOff(ConversionProgram& program, bool reindexing) {
   FrameState& frame = program.Frame;
-  if (ReindexHandOff(frame, program.Rows)) return program_name::kReindex;
+  if (reindexing) return program_name::kReindex;
   RtUnlockFileSet(frame.Station, frame.Common.DataPath + std::string(kControlFileName));
   return frame.Common.ReturnProgram;
+}
+
+std::string ContinueHandOff(ConversionProgram& program) {
+  return AfterHandOff(program, ReindexHandOff(program.Frame, program.Rows));
 }
 
 std::string StartHandOff(ConversionProgram& program) {
@@ -97,9 +103,13 @@ std::string Convert(ConversionProgram& program, const ConversionPairs& pairs) {
   EmployeeConversionCloseFiles(program);
   plan.Progress.Finished = true;
   SaveProgress(frame, plan.Progress);
+  // The first batch is there before the progress goes, so that a station where this stops leaves
+  // a trace that log-on finds.
+  BeginHandOff(frame.Common, program.Rows);
+  const bool reindexing = ReindexHandOff(frame, program.Rows);
   RemoveConversionFiles(frame);
   ConversionCompleted(frame);
-  return StartHandOff(program);
+  return AfterHandOff(program, reindexing);
 }
 
 // There may still be work: the last conversion can have been interrupted after deleting its pairs.
@@ -115,6 +125,7 @@ std::string GoOnWithoutPairs(ConversionProgram& program) {
     return StartHandOff(program);
   }
   program.ControlLock.reset();
+  if (!unfinished) EndHandOff(frame, program.Rows);  // left by a run stopped at its very end
   ExplainMissingPairs(frame, unfinished);
   return Leave(program);
 }

@@ -49,20 +49,14 @@ struct RebuildProgram {
   StandaloneStart Start;
 };
 
-void CreateTarget(KeyedFile& target) try {
-  AccessFile(target, FileOperation::kCreate);
-} catch (const DiskError& error) {
-  Raise(ErrorNumber::kCannotContinue,
-        std::string(target.Definition.Name) + " could not be created.  " + error.what());
-}
-
-// The target is emptied last, when it is certain that there is something to fill it from.
+// The target is emptied last, when it is certain that there is something to fill it from. A target
+// that cannot be created is reported with the record manager's own error, which says why.
 void RebuildOpenFiles(RebuildProgram& program) {
   KeyedFile definitions(program.Frame, kIndexDefinitionFile);
   AccessFile(program.Source, FileOperation::kOpen);
   AccessFile(definitions, FileOperation::kOpen);
   program.Frame.FileCall.Header = BuildIndexHeader(definitions, program.Kind.Target.Name);
-  CreateTarget(program.Target);
+  AccessFile(program.Target, FileOperation::kCreate);
 }
 
 void CopyFields(RebuildProgram& program) {

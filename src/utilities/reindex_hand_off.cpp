@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "frame/plain_files.h"
 #include "frame/program_names.h"
+#include "operators/unfinished_conversion.h"
 
 namespace zevro {
 namespace {
@@ -21,7 +21,8 @@ bool IsHandedOver(FrameState& frame, const ConversionRow& row) {
          !DataFilesOf(frame, row).empty();
 }
 
-// Moves the marker on behind the batch, and answers whether that has any file.
+// Moves the marker on behind the batch, and answers whether that has any file. The batch is on the
+// disk before the files of a finished conversion go, so that it is never without a trace.
 bool WriteBatch(FrameState& frame, const std::vector<ConversionRow>& rows) {
   CommonBlock& common = frame.Common;
   int next = CodeOf(common.ReindexMarker.back());
@@ -34,13 +35,11 @@ bool WriteBatch(FrameState& frame, const std::vector<ConversionRow>& rows) {
     ++written;
   }
   common.ReindexMarker.back() = CharacterOf(written == kBatchSize ? next : kEveryRowDone);
+  if (written == 0) return false;
 
-  common.ReindexControlName = common.ProgramName + ".CTL";
-  NumberedFile file =
-      OpenNumberedFile(frame, common.DataPath + common.ReindexControlName, OpenMode::kCreate);
-  file.WriteAt(0, lines);
-  file.Close();
-  return written > 0;
+  common.ReindexControlName = kConversionBatchFile;
+  ReplaceDataFile(frame, common.ReindexControlName, lines);
+  return true;
 }
 
 }  // namespace
@@ -58,11 +57,19 @@ bool ReindexHandOff(FrameState& frame, const std::vector<ConversionRow>& rows) {
   CommonBlock& common = frame.Common;
   if (CodeOf(common.ReindexMarker.back()) == kEveryRowDone || !WriteBatch(frame, rows)) {
     common.ReindexMarker.clear();
+    EndHandOff(frame, rows);
     return false;
   }
   common.NextProgram = program_name::kEmployeeConversion;
   common.ExitMode = exit_mode::kAutomatic;
   return true;
+}
+
+void EndHandOff(FrameState& frame, const std::vector<ConversionRow>& rows) {
+  const std::string path = frame.Common.DataPath + kConversionBatchFile;
+  if (!LacksAnIndex(frame, rows) && frame.Station.Drives.Exists(path)) {
+    frame.Station.Drives.Delete(path);
+  }
 }
 
 bool LacksAnIndex(FrameState& frame, const std::vector<ConversionRow>& rows) {

@@ -14,8 +14,12 @@ void BeginHandOff(CommonBlock& common, const std::vector<ConversionRow>& rows);
 bool IsHandingOff(const CommonBlock& common);
 
 // Writes the next batch into the control file and readies the CommonBlock for VNQREIDX. False, with
-// the marker emptied, when no file is left.
+// the marker emptied, when no file is left; then the control file goes with EndHandOff.
 bool ReindexHandOff(FrameState& frame, const std::vector<ConversionRow>& rows);
+
+// Deletes the control file, which stays from the first batch on until every file has its index
+// again, to show that the conversion is unfinished.
+void EndHandOff(FrameState& frame, const std::vector<ConversionRow>& rows);
 
 // Whether a file that would be handed over has no index.
 bool LacksAnIndex(FrameState& frame, const std::vector<ConversionRow>& rows);

@@ -30,6 +30,7 @@ TEST_F(CommandLineTest, EachCommandAnswersWithItsStatusAndAClearLine) {
       {"echo pw | zevro operator ab 'Anne Brook' --rights AS", 0, "Operator AB can log on."},
       {"echo 001002 | ZEVRO_STATION=nowhere zevro load emconv --station station", 0, "1 record(s)"},
       {"echo 001003 | zevro load EMCONV", 1, "line 1 has the duplicate key"},
+      {"printf '002\\n' | zevro load EMCONV", 1, "whose new code is blank; nothing was added."},
       {"rm station/C/ZEVRO/*.IDX station/C/ZEVRO/DATA/*.IDX; zevro load JOB", 1, "zevro reindex"},
       {"zevro reindex", 0, "CLIENT: 3 record(s)."},
       {"printf x >>station/C/ZEVRO/DATA/JOB.DAT; zevro reindex job", 1, "only 1 bytes"},

@@ -81,5 +81,39 @@ TEST_F(TwoStationsTest, AStationThatIsHungUpOrTerminatedFreesItsSlotAndTheTermin
   two.LogOn();
 }
 
+// Stopped after it has converted the files, before they have their indexes again.
+TEST_F(TwoStationsTest, AStoppedConversionIsExplainedAtTheLogOnOfAnotherStation) {
+  constexpr char kUnfinished[] =
+      "An employee code conversion has not finished, so the files cannot";
+  Do("echo sesame | zevro --station one init --share share --terminal 1 --sample");
+  Do("zevro --station two init --share share --terminal 2");
+  Do("echo pw | zevro --station two operator AB 'Anne Brook' --rights A");
+  Do("echo 001JBW | zevro --station one load EMCONV");
+  Desk one = Start("zevro --station one");
+  one.LogOn();
+  one.Press("o", "to stop the conversion or <Enter> to continue.");
+  one.Press("Enter", "Press a key to start the conversion.");
+  one.Press("Space", "Conversion has completed!");
+  one.HangUp();
+
+  Desk two = Start("zevro --station two");
+  two.See(kUnfinished);
+  two.See("To finish it, an operator with menu choice O logs on and chooses O again.");
+
+  // Where it stopped, 999 counts as logged on until the log-on there.
+  Desk again = Start("zevro --station one");
+  again.See(kUnfinished);
+  again.LogOn();
+  again.Press("o", "No codes are left to convert, but indexes are missing.");
+  again.Press("Space", kMenu);
+
+  two.LogOn("ab", "pw");
+  two.Press("a", "Press <Enter> to ADD a new record");
+  two.Press("F4 F9", "JBW   June B. Whitlock");
+  two.Press("C-c C-c", kMenu);
+  two.Press("w", "Your operator ID, of up to three");
+  EXPECT_THAT(two.Screen(), testing::Not(HasSubstr(kUnfinished)));
+}
+
 }  // namespace
 }  // namespace zevro::test

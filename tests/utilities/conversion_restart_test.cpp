@@ -1,3 +1,4 @@
+#include "operators/unfinished_conversion.h"
 #include "suite/program_table.h"
 #include "utilities/utility_programs.h"
 #include "utility_test.h"
@@ -9,12 +10,13 @@ using Snapshot = std::map<std::string, std::string>;
 
 std::string Client(const std::string& code) { return RecordWith(302, {{1, "1001"}, {156, code}}); }
 
-// The pairs are swapped, so that a file converted twice looks as if it had never been.
+// Two codes are swapped, so that a file converted twice looks as if it had never been, and a third
+// is merged into one of them, so that its employee goes.
 class ConversionRestartTest : public UtilityTest {
  protected:
   ConversionRestartTest() {
-    AddRecords("EMPLOYEE", {"AAAAda", "BBBBen", "CCCCy"});
-    AddRecords("EMCONV", {"AAABBB", "BBBAAA"});
+    AddRecords("EMPLOYEE", {"AAAAda", "BBBBen", "CCCCy", "DDDDan"});
+    AddRecords("EMCONV", {"AAABBB", "BBBAAA", "DDDAAA"});
     AddRecord("CLIENT", Client("AAA"));
     Write("LOG.DAT", "AAABBBCCC");
     // Fewer files make fewer disk operations to try.
@@ -55,8 +57,8 @@ class ConversionRestartTest : public UtilityTest {
   void ExpectCompleted() {
     ASSERT_TRUE(FilesAreConverted());
     ASSERT_TRUE(Exists("CLIENT.IDX"));
-    ASSERT_THAT(EmployeeCodes(), ElementsAre("CCC"));
-    ASSERT_FALSE(Exists("EMCONV.DAT") || Exists("EMCONV.PRG"));
+    ASSERT_THAT(EmployeeCodes(), ElementsAre("AAA", "BBB", "CCC"));
+    ASSERT_FALSE(Exists("EMCONV.DAT") || Exists("EMCONV.PRG") || Exists("ZEFEMCNV.CTL"));
   }
 
   void RestartAfterEveryOperation(const std::function<void(int)>& arm, bool power_fails) {
@@ -68,6 +70,8 @@ class ConversionRestartTest : public UtilityTest {
       Disk.Heal();
       if (!Disk.HasFailed()) return ExpectCompleted();
       if (power_fails) Disk.LoseUnflushed(operation % 3);
+      // Which log-on tells the other stations.
+      ASSERT_TRUE(Exists("CLIENT.IDX") || ConversionIsUnfinished(Frame()));
       if (Bytes("EMPLOYEE.DAT") != Backup.at("EMPLOYEE.DAT") || !Exists("EMCONV.DAT")) {
         ASSERT_TRUE(FilesAreConverted());
       }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "operators/control_file.h"
 #include "suite/operator_setup.h"
 #include "utilities/utility_programs.h"
@@ -45,6 +47,21 @@ class ConversionTest : protected SharedFolder, public UtilityTest {
     EXPECT_THAT(EmployeeCodes(), SizeIs(4));
     EXPECT_THAT(Files("EMCONV"), SizeIs(2));
     EXPECT_TRUE(OthersCanLogOn());
+  }
+
+  // Every file of the data path that holds records, with its bytes.
+  std::map<std::string, std::string> DataFiles() const {
+    std::map<std::string, std::string> files = Files(".DAT");
+    files.merge(Files(".IDX"));
+    return files;
+  }
+
+  // Through the warnings, the completion notice and the re-indexing, back to the menu.
+  void ConvertAndReindex() {
+    Type(kPastTheWarnings + std::string(" "));
+    ASSERT_EQ(Run("ZEFEMCNV"), "VNQREIDX");
+    ASSERT_EQ(Run("VNQREIDX"), "ZEFEMCNV");
+    ASSERT_EQ(Run("ZEFEMCNV"), "ZEVMENU");
   }
 
   void Show(const ScreenImage&) override {
@@ -100,14 +117,77 @@ TEST_F(ConversionTest, ConvertsEveryFileAndKeepsOthersOutUntilTheyAreReindexed) 
   }
   EXPECT_THAT(Records("CLIENT"), ElementsAre(Client("BBB")));
   EXPECT_EQ(Records("ZEDEPT").at(0).substr(28, 3), "CCC");
-  EXPECT_THAT(EmployeeCodes(), ElementsAre("CCC", "SAM"));
+  EXPECT_THAT(EmployeeCodes(), ElementsAre("BBB", "CCC", "SAM"));
   EXPECT_EQ(Bytes("PBLOG.IDX"), "not ours");
   EXPECT_THAT(Files("EMCONV"), IsEmpty());
+  EXPECT_FALSE(Exists("ZEFEMCNV.CTL"));
 
   ThenSee("There are no employee codes to convert.");
   Then([&] { EXPECT_TRUE(OthersCanLogOn()); });
   Type("<Esc>");
   EXPECT_EQ(Run("ZEFEMCNV"), "ZEVMENU");
+}
+
+// Each set of pairs alone, with the employee of every code that it names on file beforehand.
+TEST_F(ConversionTest, NoEmployeeIsDeletedWhomAConvertedRecordNames) {
+  const struct {
+    std::vector<std::string> Pairs;
+    std::vector<std::string> Kept;  // of the codes that the pairs name
+  } cases[] = {
+      {{"001002", "002001"}, {"001", "002"}},  // a swap
+      {{"010011", "011020"}, {"011", "020"}},  // a chain
+      {{"030032", "031032"}, {"032"}},         // a merge of two codes into one
+      {{"040040", "041040"}, {"040"}},         // equal codes, and another code merged into them
+  };
+  for (const auto& name : Files("EMCONV")) std::filesystem::remove(DataFile(name.first));
+  for (const auto& [pairs, kept] : cases) {
+    SCOPED_TRACE(pairs.front());
+    std::set<std::string> codes;
+    for (const std::string& pair : pairs) codes.insert({pair.substr(0, 3), pair.substr(3)});
+    for (const std::string& code : codes) {
+      AddRecord("EMPLOYEE", code + "Someone");
+      AddRecord("CLIENT", RecordWith(302, {{1, "2" + code}, {156, code}}));
+    }
+    AddRecords("EMCONV", pairs);
+    ConvertAndReindex();
+
+    const std::vector<std::string> employees = EmployeeCodes();
+    for (const std::string& client : Records("CLIENT")) {
+      EXPECT_THAT(employees, testing::Contains(client.substr(155, 3))) << client.substr(0, 4);
+    }
+    std::vector<std::string> left;
+    std::ranges::copy_if(codes, std::back_inserter(left), [&](const std::string& code) {
+      return std::ranges::count(employees, code);
+    });
+    EXPECT_EQ(left, kept);
+  }
+}
+
+// EMCONV can be written by other means than "zevro load", which refuses these as well.
+TEST_F(ConversionTest, APairThatIsNoCodeIsRefusedByNameBeforeAnythingChanges) {
+  using namespace std::string_literals;
+  const struct {
+    std::string Pair;
+    std::string Named;
+  } cases[] = {
+      {"001", R"(EMCONV holds the pair "001" to "   ", whose new code is blank.)"},
+      {"   JBW", R"(EMCONV holds the pair "   " to "JBW", whose old code is blank.)"},
+      {"001\0\0\0"s, R"(EMCONV holds the pair "001" to "<0><0><0>", whose new code holds a)"},
+      {"0\x1B"
+       "1JBW",
+       R"(EMCONV holds the pair "0<27>1" to "JBW", whose old code holds a)"},
+  };
+  for (const auto& [pair, named] : cases) {
+    SCOPED_TRACE(named);
+    AddRecord("EMCONV", pair);
+    const auto before = DataFiles();
+    ThenDismissError(99, named);
+    EXPECT_EQ(Run("ZEFEMCNV"), "ZEVMENU");
+    EXPECT_TRUE(DataFiles() == before) << "a data file has changed";
+    EXPECT_TRUE(OthersCanLogOn());
+    std::filesystem::remove(DataFile("EMCONV.DAT"));
+    std::filesystem::remove(DataFile("EMCONV.IDX"));
+  }
 }
 
 TEST_F(ConversionTest, RefusesWhileAnotherOperatorIsOnAndChangesNothingWhenDeclined) {

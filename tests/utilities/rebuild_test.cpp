@@ -66,11 +66,14 @@ TEST_F(RebuildTest, DuplicateKeysAreLeftOutAndTheCountDoesNotWrap) {
   EXPECT_THAT(Records("ZEJOB"), testing::SizeIs(4));
 }
 
-TEST_F(RebuildTest, AFailureIsReportedAndLeavesTheOldFile) {
+TEST_F(RebuildTest, AFailureIsReportedAsTheRecordManagerGaveItAndLeavesTheOldFile) {
   const auto before = Files(".DAT");
-  SetReadOnly("ZEJOB.DAT");
-  ThenDismissError(99, "ZEJOB could not be created.");
-  EXPECT_EQ(Run("ZEFJOB"), "ZEVMENU");
+  for (const char* program : {"ZEFJOB", "ZEFVEND"}) {
+    const std::string target = program == "ZEFJOB"s ? "ZEJOB.DAT" : "ZEVENDOR.DAT";
+    SetReadOnly(target);
+    ThenDismissError(75, target);
+    EXPECT_EQ(Run(program), "ZEVMENU");
+  }
 
   Redefine("ZEVENDOR", definition::kFileName, "OTHER");
   StartFromTheShell("");
