@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "frame/page_display.h"
-#include "operators/operator_file.h"
+#include "records/operator_file.h"
 
 namespace zevro {
 

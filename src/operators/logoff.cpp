@@ -4,7 +4,7 @@
 #include "frame/program_names.h"
 #include "frame/screen_helpers.h"
 #include "operators/operator_programs.h"
-#include "operators/terminal_slots.h"
+#include "records/terminal_slots.h"
 
 namespace zevro {
 namespace {

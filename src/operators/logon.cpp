@@ -6,10 +6,10 @@
 #include "frame/program_names.h"
 #include "frame/screen_helpers.h"
 #include "operators/id_field.h"
-#include "operators/operator_file.h"
 #include "operators/operator_programs.h"
-#include "operators/terminal_slots.h"
-#include "operators/unfinished_conversion.h"
+#include "records/operator_file.h"
+#include "records/terminal_slots.h"
+#include "records/unfinished_conversion.h"
 
 namespace zevro {
 namespace {

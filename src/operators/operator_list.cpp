@@ -4,9 +4,9 @@
 #include "frame/error_trap.h"
 #include "frame/program_names.h"
 #include "frame/screen_helpers.h"
-#include "operators/operator_file.h"
 #include "operators/operator_programs.h"
-#include "operators/terminal_slots.h"
+#include "records/operator_file.h"
+#include "records/terminal_slots.h"
 
 namespace zevro {
 namespace {

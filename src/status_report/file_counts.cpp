@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "base/error.h"
+#include "records/index_definitions.h"
 #include "status_report/line_format.h"
 #include "status_report/page_frame.h"
 #include "status_report/sections.h"
-#include "utilities/index_definitions.h"
 
 namespace zevro {
 namespace {

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "base/text.h"
-#include "operators/operator_file.h"
+#include "records/operator_file.h"
 #include "status_report/line_format.h"
 #include "status_report/module_files.h"
 #include "status_report/page_frame.h"

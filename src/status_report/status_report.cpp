@@ -4,10 +4,10 @@
 #include "frame/error_trap.h"
 #include "frame/program_names.h"
 #include "frame/screen_helpers.h"
-#include "operators/operator_file.h"
+#include "records/index_definitions.h"
+#include "records/operator_file.h"
 #include "status_report/page_frame.h"
 #include "status_report/sections.h"
-#include "utilities/index_definitions.h"
 
 namespace zevro {
 namespace {

@@ -6,16 +6,16 @@
 #include "base/number_text.h"
 #include "base/text.h"
 #include "config/config_files.h"
-#include "operators/operator_file.h"
-#include "operators/terminal_slots.h"
 #include "record_manager/reindex.h"
 #include "records/category_files.h"
 #include "records/client_files.h"
+#include "records/index_definitions.h"
+#include "records/operator_file.h"
+#include "records/terminal_slots.h"
 #include "suite/embedded_files.h"
 #include "suite/load_records.h"
 #include "suite/standard_files.h"
 #include "suite/station_settings.h"
-#include "utilities/index_definitions.h"
 
 namespace zevro {
 namespace {

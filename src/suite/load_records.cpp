@@ -6,7 +6,7 @@
 #include "base/code_page.h"
 #include "base/error.h"
 #include "base/text.h"
-#include "operators/operator_file.h"
+#include "records/operator_file.h"
 #include "suite/standard_files.h"
 #include "utilities/conversion_pairs.h"
 #include "utilities/utility_files.h"

@@ -5,7 +5,7 @@
 #include "base/code_page.h"
 #include "base/error.h"
 #include "base/text.h"
-#include "operators/operator_file.h"
+#include "records/operator_file.h"
 #include "suite/standard_files.h"
 
 namespace zevro {

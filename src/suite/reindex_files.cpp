@@ -4,8 +4,8 @@
 #include "base/text.h"
 #include "config/config_files.h"
 #include "record_manager/reindex.h"
+#include "records/index_definitions.h"
 #include "suite/standard_files.h"
-#include "utilities/index_definitions.h"
 
 namespace zevro {
 namespace {

@@ -5,12 +5,12 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "config/config_files.h"
-#include "operators/operator_file.h"
 #include "records/category_files.h"
 #include "records/client_files.h"
+#include "records/index_definitions.h"
+#include "records/operator_file.h"
 #include "runtime/network_services.h"
 #include "status_report/module_files.h"
-#include "utilities/index_definitions.h"
 #include "utilities/utility_files.h"
 
 namespace zevro {

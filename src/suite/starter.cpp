@@ -6,7 +6,7 @@
 #include "frame/error_trap.h"
 #include "frame/program_names.h"
 #include "frame/screen_helpers.h"
-#include "operators/operator_file.h"
+#include "records/operator_file.h"
 #include "suite/standard_files.h"
 
 namespace zevro {

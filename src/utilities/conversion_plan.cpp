@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "frame/plain_files.h"
+#include "records/index_definitions.h"
 #include "utilities/conversion_screen.h"
-#include "utilities/index_definitions.h"
 
 namespace zevro {
 namespace {

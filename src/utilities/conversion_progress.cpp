@@ -5,7 +5,7 @@
 
 #include "base/text.h"
 #include "frame/plain_files.h"
-#include "operators/unfinished_conversion.h"
+#include "records/unfinished_conversion.h"
 #include "utilities/conversion_table.h"
 
 namespace zevro {

@@ -5,7 +5,7 @@
 #include "frame/error_trap.h"
 #include "frame/program_names.h"
 #include "frame/screen_helpers.h"
-#include "utilities/index_definitions.h"
+#include "records/index_definitions.h"
 #include "utilities/standalone_start.h"
 #include "utilities/utility_files.h"
 #include "utilities/utility_programs.h"

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "frame/program_names.h"
-#include "operators/unfinished_conversion.h"
+#include "records/unfinished_conversion.h"
 
 namespace zevro {
 namespace {

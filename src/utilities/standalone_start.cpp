@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "frame/default_context.h"
 #include "frame/screen_helpers.h"
-#include "operators/operator_file.h"
+#include "records/operator_file.h"
 
 namespace zevro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "frame/page_display.h"
 #include "records/client_files.h"
-#include "utilities/index_definitions.h"
+#include "records/index_definitions.h"
 
 namespace zevro::test {
 namespace {

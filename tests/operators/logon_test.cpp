@@ -1,7 +1,7 @@
 #include "office_test.h"
-#include "operators/control_file.h"
-#include "operators/operator_file.h"
 #include "operators/operator_programs.h"
+#include "records/control_file.h"
+#include "records/operator_file.h"
 
 namespace zevro::test {
 namespace {

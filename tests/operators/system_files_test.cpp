@@ -1,6 +1,6 @@
 #include "office_test.h"
-#include "operators/operator_file.h"
-#include "operators/system_file.h"
+#include "records/operator_file.h"
+#include "records/system_file.h"
 
 namespace zevro::test {
 namespace {

@@ -1,8 +1,8 @@
 // A run of the status report: its targets, the operator's keys, its failures, and the display.
 #include "frame/keyed_file.h"
+#include "records/index_definitions.h"
 #include "status_report/report_output.h"
 #include "status_report/report_test.h"
-#include "utilities/index_definitions.h"
 
 namespace zevro::test {
 namespace {

@@ -1,7 +1,7 @@
 // A million random keys, in forty lots that can run side by side.
 
 #include "monkey.h"
-#include "operators/operator_file.h"
+#include "records/operator_file.h"
 #include "suite/reindex_files.h"
 #include "suite/standard_files.h"
 #include "support/program_test.h"

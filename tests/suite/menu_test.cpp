@@ -1,5 +1,5 @@
 #include "config/config_files.h"
-#include "operators/operator_file.h"
+#include "records/operator_file.h"
 #include "suite/init_station.h"
 #include "suite/operator_setup.h"
 #include "suite/standard_files.h"

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "records/index_definitions.h"
 #include "runtime/help.h"
 #include "runtime/network_services.h"
 #include "suite/embedded_files.h"
@@ -8,7 +9,6 @@
 #include "suite/reindex_files.h"
 #include "suite/standard_files.h"
 #include "support/program_test.h"
-#include "utilities/index_definitions.h"
 
 namespace zevro::test {
 namespace {

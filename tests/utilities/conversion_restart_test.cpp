@@ -1,4 +1,4 @@
-#include "operators/unfinished_conversion.h"
+#include "records/unfinished_conversion.h"
 #include "suite/program_table.h"
 #include "utilities/utility_programs.h"
 #include "utility_test.h"

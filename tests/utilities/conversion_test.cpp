@@ -1,6 +1,6 @@
 #include <set>
 
-#include "operators/control_file.h"
+#include "records/control_file.h"
 #include "suite/operator_setup.h"
 #include "utilities/utility_programs.h"
 #include "utility_test.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/text.h"
+#include "records/index_definitions.h"
 #include "support/program_test.h"
-#include "utilities/index_definitions.h"
 
 namespace zevro::test {
 

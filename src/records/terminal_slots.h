@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "operators/control_file.h"
+#include "records/control_file.h"
 
 namespace zevro {
 

@@ -1,4 +1,4 @@
-#include "operators/unfinished_conversion.h"
+#include "records/unfinished_conversion.h"
 
 #include <string>
 

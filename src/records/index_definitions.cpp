@@ -1,4 +1,4 @@
-#include "utilities/index_definitions.h"
+#include "records/index_definitions.h"
 
 #include "base/error.h"
 #include "base/number_text.h"

@@ -1,4 +1,4 @@
-#include "operators/terminal_slots.h"
+#include "records/terminal_slots.h"
 
 #include "base/error.h"
 #include "base/number_text.h"

@@ -1,4 +1,4 @@
-#include "operators/system_file.h"
+#include "records/system_file.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "operators/operator_file.h"
+#include "records/operator_file.h"
 
 #include <random>
 

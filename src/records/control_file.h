@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/date_time.h"
-#include "operators/system_file.h"
+#include "records/system_file.h"
 #include "runtime/network_services.h"
 
 namespace zevro {

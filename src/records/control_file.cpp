@@ -1,4 +1,4 @@
-#include "operators/control_file.h"
+#include "records/control_file.h"
 
 #include "base/error.h"
 
