@@ -68,14 +68,11 @@ bool ReachesSuiteFolders(Transfer& transfer) {
   for (const std::string_view folder : {std::string_view("."), std::string_view(data_path)}) {
     if (!folder.empty() && drives.NestingOf(destination, folder) != Nesting::kApart) return true;
   }
-  const auto holds = [](Nesting nesting) {
-    return nesting == Nesting::kSame || nesting == Nesting::kAround;
-  };
   const Settings& settings = transfer.Frame.Station.Settings;
-  if (holds(drives.NestingToHost(destination, settings.Folder))) return true;
+  if (Holds(drives.NestingToHost(destination, settings.Folder))) return true;
   return std::ranges::any_of(settings.Drives, [&](const auto& drive) {
     return !drive.second.Volume.empty() &&
-           holds(drives.NestingOf(destination, std::string{drive.first, ':', '\\'}));
+           Holds(drives.NestingOf(destination, std::string{drive.first, ':', '\\'}));
   });
 }
 

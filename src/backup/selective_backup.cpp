@@ -77,8 +77,7 @@ bool IsProtectedDirectory(const FrameState& frame, std::string_view destination)
   Drives& drives = frame.Station.Drives;
   std::string path = Upcase(DestinationSpecification(destination));
   const auto within = [&](std::string_view folder) {
-    const Nesting nesting = drives.NestingOf(path, folder);
-    return nesting == Nesting::kSame || nesting == Nesting::kInside;
+    return LiesWithin(drives.NestingOf(path, folder));
   };
   bool in_use = false;
   CriticalErrorTrap([&] {

@@ -183,10 +183,13 @@ DirectoryAccess Drives::AccessTo(std::string_view directory) {
   }
 }
 
+std::vector<FileVersion> Drives::LineageOf(std::string_view name, bool& whole) {
+  return Lineage(EnterFarthest(Parse(name), name, whole));
+}
+
 Nesting Drives::NestingOf(std::string_view directory, std::string_view other) {
   bool whole = false;
-  const std::vector<FileVersion> lineage =
-      Lineage(EnterFarthest(Parse(directory), directory, whole));
+  const std::vector<FileVersion> lineage = LineageOf(directory, whole);
   bool other_whole = false;
   std::optional<Folder> found;
   try {
@@ -201,8 +204,7 @@ Nesting Drives::NestingOf(std::string_view directory, std::string_view other) {
 Nesting Drives::NestingToHost(std::string_view directory,
                               const std::filesystem::path& host_folder) {
   bool whole = false;
-  const std::vector<FileVersion> lineage =
-      Lineage(EnterFarthest(Parse(directory), directory, whole));
+  const std::vector<FileVersion> lineage = LineageOf(directory, whole);
   const std::string subject(TrimRight(directory));
   const int result = disk_.Open(AT_FDCWD, host_folder, O_PATH | O_DIRECTORY, 0);
   if (result == -ENOENT || result == -ENOTDIR) return Nesting::kApart;

@@ -52,6 +52,15 @@ struct DirectoryEntry {
 // it somewhere inside itself.
 enum class Nesting { kApart, kSame, kInside, kAround };
 
+// Whether the directory is the other folder or holds it.
+constexpr bool Holds(Nesting nesting) {
+  return nesting == Nesting::kSame || nesting == Nesting::kAround;
+}
+// Whether the directory is the other folder or lies inside it.
+constexpr bool LiesWithin(Nesting nesting) {
+  return nesting == Nesting::kSame || nesting == Nesting::kInside;
+}
+
 // What the host lets this station do in a directory.
 struct DirectoryAccess {
   bool Read = false;
@@ -129,6 +138,8 @@ class Drives {
   Folder Enter(const DosPath& directory, std::string_view name);
   // As far as the parts lead; `whole` says whether that is all the way.
   Folder EnterFarthest(const DosPath& directory, std::string_view name, bool& whole);
+  // The folders from the farthest that the name leads to up to the host's root.
+  std::vector<FileVersion> LineageOf(std::string_view name, bool& whole);
   Folder EnterDirectory(std::string_view directory);
   Folder EnterRoot(char drive);
   NameInFolder Locate(std::string_view name);

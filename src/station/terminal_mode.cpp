@@ -123,8 +123,9 @@ TerminalMode::TerminalMode(Kind kind, std::string_view last_words) {
 
   ProvideHandlerStack();
   for (const int signal : kFatalSignals) Handle(signal, OnFatalSignal);
-  for (const int signal : kEndingSignals)
+  for (const int signal : kEndingSignals) {
     Handle(signal, kind == Kind::kRaw ? OnEnd : OnFatalSignal);
+  }
   Handle(SIGWINCH, OnResize);
   Handle(SIGCONT, OnContinue);
   Handle(SIGTSTP, SIG_IGN);

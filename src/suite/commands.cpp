@@ -71,8 +71,9 @@ std::string TerminalInUse(int terminal) {
 void RequireFreeTerminal(const Settings& settings) {
   SetUpRun run(settings);
   const std::string data_path = std::string{kSharedDrive} + ":\\DATA\\";
-  if (run.Station.Drives.IsSameDirectory(data_path, data_path) &&
-      !ClaimTerminal(run.Station, data_path, settings.Terminal)) {
+  // A share without data yet has no station that could hold the number.
+  const bool share_has_data = run.Station.Drives.IsSameDirectory(data_path, data_path);
+  if (share_has_data && !ClaimTerminal(run.Station, data_path, settings.Terminal)) {
     throw std::runtime_error(TerminalInUse(settings.Terminal) +
                              "; choose a number of its own with --terminal");
   }
